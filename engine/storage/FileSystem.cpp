@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
+#include <string>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -116,6 +118,25 @@ std::error_code FileSystem::WriteAtomic(const std::filesystem::path& file, std::
         return error;
     }
     return SyncDir(ParentOf(file));
+}
+
+std::error_code FileSystem::MoveAside(const std::filesystem::path& file, std::filesystem::path& movedTo) {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    ::gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    const std::string base = file.filename().string() + ".corrupt-" + stamp;
+    for (int attempt = 1;; ++attempt) {
+        std::filesystem::path target = ParentOf(file) / (attempt == 1 ? base : base + "-" + std::to_string(attempt));
+        std::error_code error = Rename(file, target, false);
+        if (error == std::errc::file_exists && attempt < 1000) continue;
+        if (!error) {
+            movedTo = target;
+            error = SyncDir(ParentOf(file));
+        }
+        return error;
+    }
 }
 
 FileSystem& FileSystem::Default() {

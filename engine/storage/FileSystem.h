@@ -33,6 +33,10 @@ public:
     // is removed on failure. Kept non-virtual: fakes fail the steps, not the recipe.
     std::error_code WriteAtomic(const std::filesystem::path& file, std::string_view data, mode_t mode);
 
+    // Renames `file` to "<name>.corrupt-<UTC time>" beside it, adding "-2", "-3"... rather than
+    // replace an earlier one; `movedTo` receives the new name.
+    std::error_code MoveAside(const std::filesystem::path& file, std::filesystem::path& movedTo);
+
     // The temporary name WriteAtomic uses for `file`: hidden, so it can never be a store's name.
     static std::filesystem::path TempPathFor(const std::filesystem::path& file);
 
