@@ -109,6 +109,7 @@ std::filesystem::path FileSystem::TempPathFor(const std::filesystem::path& file)
 
 std::error_code FileSystem::WriteAtomic(const std::filesystem::path& file, std::string_view data, mode_t mode) {
     const std::filesystem::path temp = TempPathFor(file);
+    Remove(temp);  // a leftover could be a second name of a file we must not truncate
     if (std::error_code error = WriteFile(temp, data, mode)) {
         Remove(temp);
         return error;
