@@ -355,8 +355,15 @@ HttpRequestHandle HttpClient::Send(HttpRequest request, Completion onComplete, P
 
 void HttpClient::Poll() {
     if (Idle() || m_polling) return;
-    m_polling = true;
     const std::shared_ptr<bool> alive = m_alive;
+    struct PollingFlag {
+        bool& flag;
+        const std::shared_ptr<bool>& alive;
+        ~PollingFlag() {
+            if (*alive) flag = false;
+        }
+    } polling{m_polling, alive};
+    m_polling = true;
 
     if (!m_running.empty()) {
         int stillRunning = 0;
@@ -415,7 +422,6 @@ void HttpClient::Poll() {
             return;
         }
     }
-    m_polling = false;
 }
 
 void HttpClient::Abort(const std::shared_ptr<HttpTransfer>& transfer) {

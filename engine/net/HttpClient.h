@@ -34,7 +34,7 @@ private:
 // HTTP over libcurl's multi interface, driven from the main thread: Poll() does the
 // network work that is ready without blocking, and is the only place progress and
 // completion callbacks run. Closing the client aborts what is still open without calling
-// its callbacks. Callbacks must not destroy the client that calls them.
+// its callbacks, also when a callback closes it during Poll.
 class HttpClient {
 public:
     using Completion = std::function<void(HttpResponse response)>;

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -366,6 +367,21 @@ TEST_F(HttpClientTest, ClosingTheClientAbortsWithoutCallbacks) {
     EXPECT_TRUE(queued.Done());
     running.Cancel();  // the client is gone: nothing happens
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(HttpClientTest, ClientClosedByItsOwnCallbackStopsDelivering) {
+    auto owned = std::make_unique<HttpClient>();
+    int calls = 0;
+    HttpRequestHandle first = owned->Send(HttpRequest{}, [&](HttpResponse) {
+        ++calls;
+        owned.reset();
+    });
+    HttpRequestHandle second = owned->Send(HttpRequest{}, [&](HttpResponse) { ++calls; });
+    owned->Poll();
+    EXPECT_EQ(owned, nullptr);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(first.Done());
+    EXPECT_TRUE(second.Done());
 }
 
 TEST_F(HttpClientTest, SecretsNeverReachTheLog) {
