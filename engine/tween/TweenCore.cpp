@@ -195,8 +195,19 @@ void TweenCore::Kill(bool callbacks) {
     if (callbacks && m_onKill) m_onKill();
 }
 
+namespace {
+
+struct JumpScope {
+    explicit JumpScope(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~JumpScope() { m_flag = false; }
+    bool& m_flag;
+};
+
+}  // namespace
+
 void TweenCore::Complete(bool innerCallbacks) {
-    if (m_killed || m_complete || Infinite()) return;
+    if (m_killed || m_complete || Infinite() || m_jumping) return;
+    JumpScope scope(m_jumping);
     const unsigned gen = ++m_generation;
     m_delayDone = true;
     m_elapsedDelay = m_delay;
@@ -222,7 +233,8 @@ void TweenCore::Restart(bool includeDelay) {
 }
 
 void TweenCore::Goto(double position, bool andPlay) {
-    if (m_killed) return;
+    if (m_killed || m_jumping) return;
+    JumpScope scope(m_jumping);
     const unsigned gen = ++m_generation;
     m_delayDone = true;
     m_elapsedDelay = m_delay;

@@ -61,6 +61,7 @@ public:
     double m_elapsedDelay = 0.0;
     double m_position = 0.0;
     unsigned m_generation = 0;
+    bool m_jumping = false;  // inside Complete or Goto: a second one from its OnUpdate would recurse
 
     // Timeline.
     bool Infinite() const { return m_loops < 0; }
