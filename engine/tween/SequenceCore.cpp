@@ -114,6 +114,11 @@ void SequenceCore::Render(int, double from, double to, bool includeFrom, bool ca
             } else {
                 const double end = item.End();
                 if (a < end || (includeFrom && a == item.start)) {
+                    // An earlier callback of this pass may have destroyed the target at once.
+                    if (!item.tween->TargetsAlive()) {
+                        Root().Kill(false);
+                        return;
+                    }
                     item.tween->NestedGoto(std::min(b, end) - item.start, callbacks);
                 }
             }
@@ -126,6 +131,10 @@ void SequenceCore::Render(int, double from, double to, bool includeFrom, bool ca
             if (!item.tween) {
                 if (item.start >= b && callbacks && item.callback) item.callback();
             } else if (b < item.End()) {
+                if (!item.tween->TargetsAlive()) {
+                    Root().Kill(false);
+                    return;
+                }
                 item.tween->NestedGoto(std::max(b - item.start, 0.0), callbacks);
             }
             if (!Live(gen)) return;

@@ -4,9 +4,10 @@
 // materials). Each tween takes the object as its target, so Kill(&object) and
 // IsTweening(&object) find it.
 //
-// A type makes its tweens die with it by declaring, in its own namespace,
-//     TweenTargetInfo TweenTargetOf(const Type&);
-// returning an alive check; without one the caller kills the object's tweens before it goes.
+// Engine objects (anything with an `anchor()` that reads empty once destroyed) take their tweens
+// with them: the tween is killed silently before it would write into a destroyed object. Another
+// type can declare, in its own namespace, `TweenTargetInfo TweenTargetOf(const Type&)` with an
+// alive check; without either, the caller kills the object's tweens before it goes.
 #include "engine/tween/TweenManager.h"
 
 #include <glm/vec2.hpp>
@@ -25,8 +26,17 @@ struct TweenTargetInfo {
 };
 
 template <class T>
+concept HasAnchor = requires(const T& t) {
+    { t.anchor()->object != nullptr } -> std::convertible_to<bool>;
+};
+
+template <class T>
 TweenTargetInfo TweenTargetOf(const T& target) {
-    return {&target, {}};
+    if constexpr (HasAnchor<T>) {
+        return {&target, [anchor = target.anchor()] { return anchor->object != nullptr; }};
+    } else {
+        return {&target, {}};
+    }
 }
 
 template <class T>

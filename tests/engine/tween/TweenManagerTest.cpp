@@ -15,7 +15,7 @@ namespace {
 // Frames of 0.25 s keep every sample exact in binary.
 constexpr float kDt = 0.25f;
 
-struct Fixture : ::testing::Test {
+struct TweenTest : ::testing::Test {
     TweenManager tweens;
     float value = 0.0f;
     std::vector<std::string> log;
@@ -32,7 +32,7 @@ struct Fixture : ::testing::Test {
     }
 };
 
-TEST_F(Fixture, TweenReachesItsEndExactlyWithCallbacksInOrder) {
+TEST_F(TweenTest, TweenReachesItsEndExactlyWithCallbacksInOrder) {
     Tweener<float> t = Linear(10.0f, 1.0f)
                            .OnStart(Note("start"))
                            .OnUpdate(Note("update"))
@@ -56,7 +56,7 @@ TEST_F(Fixture, TweenReachesItsEndExactlyWithCallbacksInOrder) {
     EXPECT_EQ(log.size(), 8u);
 }
 
-TEST_F(Fixture, DefaultEaseIsOutQuadAndCurvesCanEase) {
+TEST_F(TweenTest, DefaultEaseIsOutQuadAndCurvesCanEase) {
     tweens.To<float>([this] { return value; }, [this](const float& v) { value = v; }, 8.0f, 1.0f);
     Frames(2);
     EXPECT_FLOAT_EQ(value, 6.0f);  // 1 - (1 - 0.5)^2 = 0.75
@@ -70,7 +70,7 @@ TEST_F(Fixture, DefaultEaseIsOutQuadAndCurvesCanEase) {
     EXPECT_FLOAT_EQ(curved, 2.0f);
 }
 
-TEST_F(Fixture, RelativeAndFrom) {
+TEST_F(TweenTest, RelativeAndFrom) {
     value = 5.0f;
     Linear(3.0f, 1.0f).SetRelative();
     Frames(4);
@@ -93,7 +93,7 @@ TEST_F(Fixture, RelativeAndFrom) {
     EXPECT_EQ(value, 1.0f);
 }
 
-TEST_F(Fixture, DelayWaitsAndReadsTheStartValueWhenItEnds) {
+TEST_F(TweenTest, DelayWaitsAndReadsTheStartValueWhenItEnds) {
     Linear(10.0f, 1.0f).SetDelay(0.5f).OnStart(Note("start"));
     Frames(1);
     value = 6.0f;  // changed during the delay: the tween starts from here
@@ -106,7 +106,7 @@ TEST_F(Fixture, DelayWaitsAndReadsTheStartValueWhenItEnds) {
     EXPECT_EQ(value, 10.0f);
 }
 
-TEST_F(Fixture, DelayedCallRunsOnceAfterItsDelay) {
+TEST_F(TweenTest, DelayedCallRunsOnceAfterItsDelay) {
     int calls = 0;
     Tween call = tweens.DelayedCall(0.7f, [&] { ++calls; });
     Frames(2);
@@ -127,7 +127,7 @@ struct LoopCase {
     bool active;
 };
 
-TEST_F(Fixture, LoopsAsATable) {
+TEST_F(TweenTest, LoopsAsATable) {
     const LoopCase cases[] = {
         {"restart mid second loop", 2, LoopType::Restart, 5, 0.25f, true},
         {"restart ends on end", 2, LoopType::Restart, 8, 1.0f, false},
@@ -154,7 +154,7 @@ TEST_F(Fixture, LoopsAsATable) {
     }
 }
 
-TEST_F(Fixture, InfiniteLoopsReportTheirCycle) {
+TEST_F(TweenTest, InfiniteLoopsReportTheirCycle) {
     Tween t = Linear(1.0f, 1.0f).SetLoops(-1, LoopType::Yoyo);
     Frames(41);
     EXPECT_EQ(t.CompletedLoops(), 10);
@@ -165,7 +165,7 @@ TEST_F(Fixture, InfiniteLoopsReportTheirCycle) {
     EXPECT_TRUE(t.IsActive());
 }
 
-TEST_F(Fixture, UnscaledTweensRunWhileTheGameIsPaused) {
+TEST_F(TweenTest, UnscaledTweensRunWhileTheGameIsPaused) {
     float scaled = 0.0f;
     float unscaled = 0.0f;
     bool called = false;
@@ -183,7 +183,7 @@ TEST_F(Fixture, UnscaledTweensRunWhileTheGameIsPaused) {
     EXPECT_FALSE(frozen.IsActive());
 }
 
-TEST_F(Fixture, TimeScalePerTween) {
+TEST_F(TweenTest, TimeScalePerTween) {
     Tween t = Linear(1.0f, 1.0f).SetTimeScale(2.0f);
     Frames(1);
     EXPECT_FLOAT_EQ(value, 0.5f);
@@ -192,7 +192,7 @@ TEST_F(Fixture, TimeScalePerTween) {
     EXPECT_FLOAT_EQ(value, 0.625f);
 }
 
-TEST_F(Fixture, KillLeavesTheValueAndKillCompleteJumpsToTheEnd) {
+TEST_F(TweenTest, KillLeavesTheValueAndKillCompleteJumpsToTheEnd) {
     float a = 0.0f;
     float b = 0.0f;
     Tween ta = tweens.Value<float>(0.0f, 4.0f, 1.0f, [&](const float& v) { a = v; })
@@ -222,7 +222,7 @@ TEST_F(Fixture, KillLeavesTheValueAndKillCompleteJumpsToTheEnd) {
     EXPECT_EQ(log.back(), "b kill");
 }
 
-TEST_F(Fixture, KillByTargetAndIsTweening) {
+TEST_F(TweenTest, KillByTargetAndIsTweening) {
     int boat = 0;
     int buoy = 0;
     float x = 0.0f;
@@ -253,7 +253,7 @@ TEST_F(Fixture, KillByTargetAndIsTweening) {
     EXPECT_EQ(tweens.ActiveCount(), 0);
 }
 
-TEST_F(Fixture, KillingAndCreatingInsideCallbacksIsSafe) {
+TEST_F(TweenTest, KillingAndCreatingInsideCallbacksIsSafe) {
     float a = 0.0f;
     float b = 0.0f;
     float c = 0.0f;
@@ -286,7 +286,7 @@ TEST_F(Fixture, KillingAndCreatingInsideCallbacksIsSafe) {
     EXPECT_EQ(log, std::vector<std::string>{"b kill"});
 }
 
-TEST_F(Fixture, CompleteFromOnUpdateIsNotUndoneByTheStepInProgress) {
+TEST_F(TweenTest, CompleteFromOnUpdateIsNotUndoneByTheStepInProgress) {
     Tween t;
     t = Linear(1.0f, 1.0f).OnUpdate([&] { t.Complete(); }).OnComplete(Note("complete"));
     Frames(1);
@@ -295,7 +295,7 @@ TEST_F(Fixture, CompleteFromOnUpdateIsNotUndoneByTheStepInProgress) {
     EXPECT_FALSE(t.IsActive());
 }
 
-TEST_F(Fixture, TweenWhoseTargetDiedIsKilledSilently) {
+TEST_F(TweenTest, TweenWhoseTargetDiedIsKilledSilently) {
     auto life = std::make_shared<int>(0);
     bool alive = true;
     int writes = 0;
@@ -318,7 +318,7 @@ TEST_F(Fixture, TweenWhoseTargetDiedIsKilledSilently) {
     EXPECT_FALSE(tweens.IsTweening(&alive));
 }
 
-TEST_F(Fixture, ThrowingCallbackIsLoggedAndKillsOnlyItsTween) {
+TEST_F(TweenTest, ThrowingCallbackIsLoggedAndKillsOnlyItsTween) {
     LogCapture capture;
     float other = 0.0f;
     Tween bad = Linear(1.0f, 1.0f).OnUpdate([] { throw std::runtime_error("boom"); }).OnKill(Note("bad kill"));
@@ -337,7 +337,7 @@ TEST_F(Fixture, ThrowingCallbackIsLoggedAndKillsOnlyItsTween) {
     EXPECT_FALSE(t.IsActive());
 }
 
-TEST_F(Fixture, PausePlayRestartGoto) {
+TEST_F(TweenTest, PausePlayRestartGoto) {
     Tween t = Linear(4.0f, 1.0f).SetDelay(0.5f).OnStart(Note("start")).OnComplete(Note("complete"));
     Frames(3);
     EXPECT_FLOAT_EQ(value, 1.0f);
@@ -372,7 +372,7 @@ TEST_F(Fixture, PausePlayRestartGoto) {
     EXPECT_FALSE(t.IsActive());
 }
 
-TEST_F(Fixture, AnglesTurnTheShortWayOrBeyond360) {
+TEST_F(TweenTest, AnglesTurnTheShortWayOrBeyond360) {
     value = 350.0f;
     Linear(10.0f, 1.0f).SetRotateMode(RotateMode::Fast);
     Frames(2);
@@ -393,7 +393,7 @@ TEST_F(Fixture, AnglesTurnTheShortWayOrBeyond360) {
     EXPECT_FLOAT_EQ(value, 90.0f + 900.0f);
 }
 
-TEST_F(Fixture, VectorsAndColours) {
+TEST_F(TweenTest, VectorsAndColours) {
     glm::vec4 colour(1.0f, 1.0f, 1.0f, 1.0f);
     tweens.To<glm::vec4>([&] { return colour; }, [&](const glm::vec4& c) { colour = c; }, glm::vec4(1, 1, 1, 0), 1.0f)
         .SetEase(Ease::Linear);

@@ -52,7 +52,7 @@ struct Rect {
 namespace engine {
 namespace {
 
-struct Shortcuts : ::testing::Test {
+struct TweenShortcuts : ::testing::Test {
     TweenManager tweens;
     fake::Transform transform;
     void Seconds(float s) {
@@ -60,7 +60,7 @@ struct Shortcuts : ::testing::Test {
     }
 };
 
-TEST_F(Shortcuts, AxisMovesCombineAndKeepTheOtherAxes) {
+TEST_F(TweenShortcuts, AxisMovesCombineAndKeepTheOtherAxes) {
     transform.world = {1.0f, 2.0f, 3.0f};
     DOMoveX(tweens, transform, 5.0f, 1.0f);
     DOMoveZ(tweens, transform, -3.0f, 1.0f).SetEase(Ease::Linear);
@@ -72,7 +72,7 @@ TEST_F(Shortcuts, AxisMovesCombineAndKeepTheOtherAxes) {
     EXPECT_EQ(transform.world, glm::vec3(5.0f, 2.0f, -3.0f));
 }
 
-TEST_F(Shortcuts, TheObjectIsTheTarget) {
+TEST_F(TweenShortcuts, TheObjectIsTheTarget) {
     DOMove(tweens, transform, glm::vec3(1.0f), 1.0f);
     DOScale(tweens, transform, 2.0f, 1.0f);
     EXPECT_TRUE(tweens.IsTweening(&transform));
@@ -82,7 +82,7 @@ TEST_F(Shortcuts, TheObjectIsTheTarget) {
     EXPECT_FALSE(tweens.IsTweening(&transform));
 }
 
-TEST_F(Shortcuts, AnObjectThatDiesTakesItsTweensWithIt) {
+TEST_F(TweenShortcuts, AnObjectThatDiesTakesItsTweensWithIt) {
     DOLocalMove(tweens, transform, glm::vec3(4.0f), 1.0f).SetEase(Ease::Linear);
     Seconds(0.25f);
     transform.alive = false;
@@ -91,7 +91,7 @@ TEST_F(Shortcuts, AnObjectThatDiesTakesItsTweensWithIt) {
     EXPECT_FALSE(tweens.IsTweening(&transform));
 }
 
-TEST_F(Shortcuts, RotationsTurnTheShortWayOrSpin) {
+TEST_F(TweenShortcuts, RotationsTurnTheShortWayOrSpin) {
     transform.euler = {0.0f, 0.0f, 270.0f};
     DORotate(tweens, transform, glm::vec3(0.0f), 1.0f);
     Seconds(1.0f);
@@ -105,7 +105,7 @@ TEST_F(Shortcuts, RotationsTurnTheShortWayOrSpin) {
     EXPECT_FLOAT_EQ(transform.localEuler.z, 900.0f);
 }
 
-TEST_F(Shortcuts, FadesKeepTheColour) {
+TEST_F(TweenShortcuts, FadesKeepTheColour) {
     fake::Image image;
     fake::CanvasGroup group;
     DOFade(tweens, image, 0.0f, 1.0f);
@@ -115,7 +115,7 @@ TEST_F(Shortcuts, FadesKeepTheColour) {
     EXPECT_EQ(group.value, 1.0f);
 }
 
-TEST_F(Shortcuts, SizeAndWidth) {
+TEST_F(TweenShortcuts, SizeAndWidth) {
     fake::Rect bar;
     DOWidth(tweens, bar, 185.0f, 0.5f).SetEase(Ease::Linear);
     Seconds(0.25f);
@@ -127,7 +127,7 @@ TEST_F(Shortcuts, SizeAndWidth) {
     EXPECT_EQ(bar.size, glm::vec2(10.0f));
 }
 
-TEST_F(Shortcuts, PathsShakesAndPunches) {
+TEST_F(TweenShortcuts, PathsShakesAndPunches) {
     transform.world = {0.0f, 0.0f, 0.0f};
     DOPath(tweens, transform, {{1, 0, 1}, {2, 0, 0}}, 1.0f);
     transform.local = {5.0f, 5.0f, 0.0f};
@@ -142,6 +142,62 @@ TEST_F(Shortcuts, PathsShakesAndPunches) {
     EXPECT_EQ(transform.local, glm::vec3(5.0f, 5.0f, 0.0f));
     EXPECT_EQ(transform.scale, glm::vec3(1.0f));
     EXPECT_EQ(transform.localEuler, glm::vec3(0.0f));
+}
+
+}  // namespace
+}  // namespace engine
+
+// The same calls on the engine's own objects.
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Transform.h"
+#include "tests/support/EngineFixture.h"
+
+namespace engine {
+namespace {
+
+struct TransformTweens : testing_support::EngineTest {
+    TweenManager tweens;
+    void Step(int n = 1) {
+        for (int i = 0; i < n; ++i) tweens.Advance(0.25f, 0.25f);
+    }
+};
+
+TEST_F(TransformTweens, MoveScaleAndTurnARealTransform) {
+    Transform* parent = GameObject::Create("map")->transform();
+    parent->SetPosition({10.0f, 0.0f, 0.0f});
+    Transform* boat = GameObject::Create("boat", parent)->transform();
+    DOMove(tweens, *boat, glm::vec3(12.0f, 0.0f, 4.0f), 1.0f);
+    DOScale(tweens, *boat, 0.5f, 1.0f);
+    DOLocalRotate(tweens, *boat, glm::vec3(0.0f, -90.0f, 0.0f), 1.0f);
+    Step(4);
+    EXPECT_EQ(boat->position(), glm::vec3(12.0f, 0.0f, 4.0f));
+    EXPECT_EQ(boat->localPosition(), glm::vec3(2.0f, 0.0f, 4.0f));
+    EXPECT_EQ(boat->localScale(), glm::vec3(0.5f));
+    EXPECT_EQ(boat->localEulerAngles().y, 270.0f);  // headings read back exact
+
+    // From 270 to 0 the short way is +90.
+    DOLocalRotate(tweens, *boat, glm::vec3(0.0f), 1.0f).SetEase(Ease::Linear);
+    Step(2);
+    EXPECT_FLOAT_EQ(boat->localEulerAngles().y, 315.0f);
+    EXPECT_TRUE(tweens.IsTweening(boat));
+}
+
+TEST_F(TransformTweens, ADestroyedObjectsTweensStopWithoutTouchingIt) {
+    GameObject* go = GameObject::Create("boat");
+    Transform* boat = go->transform();
+    int completions = 0;
+    DOLocalMove(tweens, *boat, glm::vec3(4.0f), 1.0f).OnComplete([&] { ++completions; });
+    Sequence s = tweens.CreateSequence()
+                     .AppendInterval(0.5f)
+                     .Append(DOScale(tweens, *boat, 2.0f, 1.0f))
+                     .OnKill([&] { ++completions; });
+    Step(1);
+    Destroy(go);
+    Frames(1);  // destroyed at the end of the frame
+    Step(8);    // under AddressSanitizer a write here would be a use after free
+    EXPECT_EQ(completions, 0);
+    EXPECT_FALSE(s.IsActive());
+    EXPECT_EQ(tweens.ActiveCount(), 0);
 }
 
 }  // namespace
