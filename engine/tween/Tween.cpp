@@ -1,5 +1,7 @@
 #include "engine/tween/Tween.h"
 
+#include "engine/tween/TweenShortcuts.h"
+
 #include "engine/runtime/Log.h"
 #include "engine/tween/TweenCore.h"
 
@@ -197,6 +199,11 @@ void TweenRef::DoSetCallback(Callback which, std::function<void()> callback) {
         case Callback::Complete: c->m_onComplete = std::move(callback); break;
         case Callback::Kill: c->m_onKill = std::move(callback); break;
     }
+}
+
+void detail::SetTargetName(const TweenRef& tween, std::function<std::string()> name) {
+    auto core = TweenAccess::Core(tween);
+    if (core && !core->Root().m_killed) core->m_targetName = std::move(name);
 }
 
 }  // namespace engine

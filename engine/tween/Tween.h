@@ -12,6 +12,7 @@ class TweenManager;
 class Sequence;
 namespace detail {
 class TweenCore;
+struct TweenAccess;
 }
 
 enum class LoopType {
@@ -74,6 +75,7 @@ protected:
     friend class Tween;
     friend class Sequence;
     friend class TweenManager;
+    friend struct detail::TweenAccess;
 };
 
 // The chainable options, shared by every handle type.

@@ -10,8 +10,16 @@
 namespace engine::detail {
 
 void FailTween(TweenCore& core, std::string_view what) {
-    Log::Error("Tween: a callback failed (" + std::string(what) + "); the tween is killed");
-    core.Root().Kill(false);
+    TweenCore& root = core.Root();
+    std::string on;
+    try {
+        if (core.m_targetName) on = core.m_targetName();
+        if (!on.empty()) on = " on '" + on + "'";
+    } catch (...) {
+        on.clear();
+    }
+    Log::Error("Tween" + on + ": a callback failed (" + std::string(what) + "); the tween is killed");
+    root.Kill(false);
 }
 
 float EaseSpec::Evaluate(float t) const {

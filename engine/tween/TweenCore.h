@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace engine {
 class TweenManager;
@@ -45,6 +46,7 @@ public:
     EaseSpec m_ease;
     const void* m_targetKey = nullptr;
     std::function<bool()> m_targetAlive;
+    std::function<std::string()> m_targetName;  // for the log, when a callback fails
     std::function<void()> m_onStart;
     std::function<void()> m_onUpdate;
     std::function<void()> m_onStepComplete;
@@ -114,6 +116,11 @@ private:
 #include <string_view>
 
 namespace engine::detail {
+
+// Reaches the core behind a handle, for engine/tween's own helpers.
+struct TweenAccess {
+    static std::shared_ptr<TweenCore> Core(const TweenRef& tween) { return tween.m_core.lock(); }
+};
 
 // Logs a failure inside a tween (a callback, getter or setter threw) and kills its top-level
 // tween without running any more of its callbacks.

@@ -16,6 +16,7 @@
 
 #include <concepts>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -23,6 +24,7 @@ namespace engine {
 struct TweenTargetInfo {
     const void* key = nullptr;
     std::function<bool()> alive;
+    std::function<std::string()> name;  // names the object when a callback of its tween fails
 };
 
 template <class T>
@@ -33,9 +35,19 @@ concept HasAnchor = requires(const T& t) {
 template <class T>
 TweenTargetInfo TweenTargetOf(const T& target) {
     if constexpr (HasAnchor<T>) {
-        return {&target, [anchor = target.anchor()] { return anchor->object != nullptr; }};
+        auto anchor = target.anchor();
+        const T* object = &target;
+        return {object, [anchor] { return anchor->object != nullptr; },
+                [anchor, object]() -> std::string {
+                    if (!anchor->object) return {};
+                    // A component is known by its game object's name.
+                    if constexpr (requires { object->gameObject()->name(); }) {
+                        if (const auto* owner = object->gameObject()) return owner->name();
+                    }
+                    return object->name();
+                }};
     } else {
-        return {&target, {}};
+        return {&target, {}, {}};
     }
 }
 
@@ -82,10 +94,13 @@ concept HasSizeDelta = requires(T& t, glm::vec2 v) {
 
 namespace detail {
 
+void SetTargetName(const TweenRef& tween, std::function<std::string()> name);
+
 template <class Handle, class T>
 Handle Targeted(Handle tween, const T& target) {
     TweenTargetInfo info = TweenTargetOf(target);
     tween.SetTarget(info.key, std::move(info.alive));
+    if (info.name) SetTargetName(tween, std::move(info.name));
     return tween;
 }
 

@@ -26,7 +26,7 @@ struct Transform {
 };
 
 engine::TweenTargetInfo TweenTargetOf(const Transform& t) {
-    return {&t, [&t] { return t.alive; }};
+    return {&t, [&t] { return t.alive; }, {}};
 }
 
 struct Image {
@@ -149,8 +149,11 @@ TEST_F(TweenShortcuts, PathsShakesAndPunches) {
 
 // The same calls on the engine's own objects.
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Log.h"
 #include "engine/runtime/Transform.h"
 #include "tests/support/EngineFixture.h"
+
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -180,6 +183,16 @@ TEST_F(TransformTweens, MoveScaleAndTurnARealTransform) {
     Step(2);
     EXPECT_FLOAT_EQ(boat->localEulerAngles().y, 315.0f);
     EXPECT_TRUE(tweens.IsTweening(boat));
+}
+
+TEST_F(TransformTweens, AFailingCallbackIsLoggedWithTheObjectsName) {
+    LogCapture capture;
+    Transform* buoy = GameObject::Create("buoy 7")->transform();
+    DOMoveY(tweens, *buoy, 1.0f, 0.25f).OnComplete([] { throw std::runtime_error("sank"); });
+    Step(1);
+    EXPECT_TRUE(capture.Contains("on 'buoy 7'"));
+    EXPECT_TRUE(capture.Contains("sank"));
+    EXPECT_FALSE(tweens.IsTweening(buoy));
 }
 
 TEST_F(TransformTweens, ADestroyedObjectsTweensStopWithoutTouchingIt) {
