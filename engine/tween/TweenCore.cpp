@@ -22,7 +22,7 @@ void FailTween(TweenCore& core, std::string_view what) {
     root.Kill(false);
 }
 
-float EaseSpec::Evaluate(float t) const {
+float EaseSettings::Evaluate(float t) const {
     if (curve) {
         const float start = curve->StartTime();
         return curve->Evaluate(start + std::clamp(t, 0.0f, 1.0f) * (curve->EndTime() - start));

@@ -15,7 +15,7 @@ class TweenManager;
 
 namespace engine::detail {
 
-struct EaseSpec {
+struct EaseSettings {
     Ease ease = Ease::OutQuad;
     std::optional<float> parameter;
     std::shared_ptr<const AnimationCurve> curve;
@@ -43,7 +43,7 @@ public:
     float m_timeScale = 1.0f;
     bool m_unscaled = false;
     bool m_relative = false;
-    EaseSpec m_ease;
+    EaseSettings m_ease;
     const void* m_targetKey = nullptr;
     std::function<bool()> m_targetAlive;
     std::function<std::string()> m_targetName;  // for the log, when a callback fails
