@@ -1,5 +1,7 @@
 #include "app/HeadlessRunner.h"
 
+#include <cmath>
+
 #include "app/GameScenes.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Random.h"
@@ -33,7 +35,7 @@ nlohmann::ordered_json HeadlessRunner::Summary() const {
     nlohmann::ordered_json out;
     const engine::TimeState& t = m_engine->time();
     out["frames"] = t.frameCount;
-    out["time"] = t.time;
+    out["time"] = std::round(t.time * 1e6) / 1e6;  // sums of 1/60 s are not exact
     const engine::SceneInfo active = m_engine->scenes().GetActiveScene();
     out["scene"] = {{"index", active.buildIndex}, {"name", active.name}};
     nlohmann::ordered_json trace = nlohmann::ordered_json::array();

@@ -104,7 +104,10 @@ bool FileSystem::Exists(const std::filesystem::path& file) {
 }
 
 std::filesystem::path FileSystem::TempPathFor(const std::filesystem::path& file) {
-    return ParentOf(file) / ("." + file.filename().string() + ".tmp");
+    std::string name = ".";
+    name += file.filename().string();
+    name += ".tmp";
+    return ParentOf(file) / name;
 }
 
 std::error_code FileSystem::WriteAtomic(const std::filesystem::path& file, std::string_view data, mode_t mode) {

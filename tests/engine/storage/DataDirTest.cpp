@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <map>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -42,9 +44,15 @@ TEST(DataDir, ResolvesInOrderOfPrecedence) {
 }
 
 TEST(DataDir, WithoutHomeFallsBackToTheUserDatabase) {
-    std::filesystem::path dir = DataDir::Resolve("", Env({}));
-    EXPECT_FALSE(dir.empty());
-    EXPECT_EQ(dir.filename(), "ostrivo");
+    const passwd* user = ::getpwuid(::getuid());
+    std::filesystem::path expected;
+    if (user && user->pw_dir && user->pw_dir[0] != '\0') {
+        expected = std::filesystem::path(user->pw_dir) / ".local" / "share" / "ostrivo";
+    }
+    EXPECT_EQ(DataDir::Resolve("", Env({})), expected);
+    if (expected.empty()) {
+        EXPECT_FALSE(DataDir::Create(expected));
+    }
 }
 
 TEST(DataDir, PrepareCreatesMissingFoldersPrivate) {
