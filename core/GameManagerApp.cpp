@@ -10,6 +10,7 @@
 
 #include "core/GameDataFilePath.h"
 #include "core/GameManager.h"
+#include "core/KSGameConfig.h"
 #include "core/KSPlayerPrefsDefine.h"
 #include "core/ListExtension.h"
 #include "core/SaveSetting.h"
@@ -306,7 +307,10 @@ std::string GameManager::GetCurrentSystemLanguage() const {
 std::string GameManager::ReportUserLocation() {
     const RemoteConfigDataModel& remote = RemoteConfigData();
     if (remote.SongIndex != 0) return {};
-    const std::string country = GetCurrentSystemLanguage();
+    std::string country = GetCurrentSystemLanguage();
+    if (const KSGameConfig* config = KSGameConfig::TryInstance()) {
+        if (std::string debugCountry = config->DebugCountry(); !debugCountry.empty()) country = std::move(debugCountry);
+    }
     std::string id = "global";
     const auto holds = [&](const std::vector<std::string>& list) {
         return std::find(list.begin(), list.end(), country) != list.end();
