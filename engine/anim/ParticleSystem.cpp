@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
+#include "engine/anim/WorldOverlay.h"
 #include "engine/anim/WorldView.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Painter.h"
@@ -24,17 +25,17 @@ constexpr int kMaxBurstCycles = 100000;
 }  // namespace
 
 ParticleSystem::~ParticleSystem() {
-    if (m_drawPass) DrawPasses::Remove(m_drawPass);
+    if (m_overlay) WorldOverlay::Remove(m_overlay);
 }
 
 void ParticleSystem::OnEnable() {
-    if (!m_drawPass) m_drawPass = DrawPasses::Add(DrawPasses::kWorldOverlay, [this](Painter& p) { Draw(p); });
+    if (!m_overlay) m_overlay = WorldOverlay::Add(transform(), [this](Painter& p) { Draw(p); });
     if (m_main.playOnAwake) PlaySelf();
 }
 
 void ParticleSystem::OnDisable() {
-    if (m_drawPass) DrawPasses::Remove(m_drawPass);
-    m_drawPass = 0;
+    if (m_overlay) WorldOverlay::Remove(m_overlay);
+    m_overlay = 0;
     StopSelf(ParticleSystemStopBehavior::StopEmittingAndClear);
 }
 

@@ -76,7 +76,7 @@ struct ParticleShapeModule {
 };
 
 // Particles emitted over time and in bursts, simulated in LateUpdate with the frame time (scaled,
-// or unscaled when asked) and drawn as dots over the world (DrawPasses::kWorldOverlay). Random
+// or unscaled when asked) and drawn as dots over the world (see WorldOverlay). Random
 // draws come from the system's own seeded generator: the same seed gives the same particles.
 // Play, Stop, Clear and Pause reach the particle systems of the children too unless told not to.
 class ParticleSystem : public Component {
@@ -158,7 +158,7 @@ private:
     float m_delayLeft = 0;
     float m_time = 0;
     float m_emitAccumulator = 0;
-    int m_drawPass = 0;
+    int m_overlay = 0;
 };
 
 }  // namespace engine

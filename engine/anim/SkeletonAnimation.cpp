@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/anim/WorldOverlay.h"
 #include "engine/anim/WorldView.h"
 #include "engine/runtime/Painter.h"
 #include "engine/runtime/Transform.h"
@@ -9,16 +10,16 @@
 namespace engine {
 
 SkeletonAnimation::~SkeletonAnimation() {
-    if (m_drawPass) DrawPasses::Remove(m_drawPass);
+    if (m_overlay) WorldOverlay::Remove(m_overlay);
 }
 
 void SkeletonAnimation::OnEnable() {
-    if (!m_drawPass) m_drawPass = DrawPasses::Add(DrawPasses::kWorldOverlay, [this](Painter& p) { Draw(p); });
+    if (!m_overlay) m_overlay = WorldOverlay::Add(transform(), [this](Painter& p) { Draw(p); });
 }
 
 void SkeletonAnimation::OnDisable() {
-    if (m_drawPass) DrawPasses::Remove(m_drawPass);
-    m_drawPass = 0;
+    if (m_overlay) WorldOverlay::Remove(m_overlay);
+    m_overlay = 0;
 }
 
 void SkeletonAnimation::Draw(Painter& painter) const {

@@ -3,9 +3,9 @@
 
 namespace engine {
 
-// A figure on the board, drawn at its object's position over the world (DrawPasses::kWorldOverlay)
-// while enabled; one figure unit is one world unit times the object's scale. A figure whose
-// right side points to -x is drawn mirrored.
+// A figure on the board, drawn at its object's position over the world while enabled (see
+// WorldOverlay for which covers which); one figure unit is one world unit times the object's
+// scale. A figure whose right side points to -x is drawn mirrored.
 class SkeletonAnimation : public SkeletonComponent {
 public:
     ~SkeletonAnimation() override;
@@ -19,7 +19,7 @@ protected:
     const char* KindName() const override { return "SkeletonAnimation"; }
 
 private:
-    int m_drawPass = 0;
+    int m_overlay = 0;
 };
 
 }  // namespace engine

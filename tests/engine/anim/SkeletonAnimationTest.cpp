@@ -123,6 +123,22 @@ TEST_F(SkeletonAnimationTest, DrawnAtItsPlaceTintedAndPosedByTheAnimation) {
     EXPECT_TRUE(Draw().shapes.empty());
 }
 
+TEST_F(SkeletonAnimationTest, HigherFiguresCoverLowerOnes) {
+    SkeletonAnimation* high = MakeFigure({-1, 0.02f, 0});
+    high->SetInitialSkinName("red");
+    high->SetSkeletonData(Disc());
+    SkeletonAnimation* low = MakeFigure({1, 0.01f, 0});
+    low->SetSkeletonData(Disc());
+    RecordingPainter painter = Draw();
+    ASSERT_EQ(painter.shapes.size(), 2u);
+    EXPECT_EQ(painter.shapes[0].color, glm::vec4(1, 1, 1, 1));  // the lower one first
+    EXPECT_EQ(painter.shapes[1].color, glm::vec4(1, 0, 0, 1));
+
+    low->transform()->SetPosition({1, 0.03f, 0});
+    painter = Draw();
+    EXPECT_EQ(painter.shapes[1].color, glm::vec4(1, 1, 1, 1));
+}
+
 TEST_F(SkeletonAnimationTest, ClearedTracksHoldThePoseUntilSetupPose) {
     SkeletonAnimation* fig = MakeFigure();
     fig->SetSkeletonData(Disc());
