@@ -91,7 +91,7 @@ void Animator::SetBool(const std::string& name, bool value) {
         WarnOnce("SetBool: parameter '" + name + "' is a " + TypeName(v->type));
         return;
     }
-    v->value = value ? 1.0f : 0.0f;
+    v->value = value ? 1.0 : 0.0;
 }
 
 bool Animator::GetBool(const std::string& name) const {
@@ -111,7 +111,7 @@ void Animator::SetFloat(const std::string& name, float value) {
 
 float Animator::GetFloat(const std::string& name) const {
     const Value* v = FindValue(name);
-    return v && v->type == AnimatorParameterType::Float ? v->value : 0.0f;
+    return v && v->type == AnimatorParameterType::Float ? static_cast<float>(v->value) : 0.0f;
 }
 
 void Animator::SetInteger(const std::string& name, int value) {
@@ -121,7 +121,7 @@ void Animator::SetInteger(const std::string& name, int value) {
         WarnOnce("SetInteger: parameter '" + name + "' is a " + TypeName(v->type));
         return;
     }
-    v->value = static_cast<float>(value);
+    v->value = value;
 }
 
 int Animator::GetInteger(const std::string& name) const {
@@ -181,7 +181,7 @@ bool Animator::Holds(const AnimatorCondition& c) const {
         case AnimatorConditionMode::IfNot: return v->value == 0;
         case AnimatorConditionMode::Greater: return v->value > c.threshold;
         case AnimatorConditionMode::Less: return v->value < c.threshold;
-        // Ints are whole numbers held exactly in a float, so comparing them exactly is sound.
+        // Ints are held exactly, so comparing them exactly is sound.
         case AnimatorConditionMode::Equals: return v->value == c.threshold;
         case AnimatorConditionMode::NotEqual: return v->value != c.threshold;
     }

@@ -71,7 +71,7 @@ private:
     struct Value {
         std::string name;
         AnimatorParameterType type;
-        float value;
+        double value;  // holds every int exactly
     };
     Value* FindValue(const std::string& name, const char* op);
     const Value* FindValue(const std::string& name) const;

@@ -69,6 +69,10 @@ std::string AnimatorController::Validate() const {
     for (const auto& p : parameters) {
         if (p.name.empty()) return "a parameter has no name";
         if (!names.insert(p.name).second) return "parameter '" + p.name + "' is declared twice";
+        if (!std::isfinite(p.defaultValue)) return "parameter '" + p.name + "' has a bad default";
+        if (p.type == AnimatorParameterType::Int &&
+            (p.defaultValue != std::floor(p.defaultValue) || std::abs(p.defaultValue) > 16777216.0f))
+            return "parameter '" + p.name + "' needs a whole default";
     }
     names.clear();
     for (const auto& s : states) {

@@ -115,11 +115,18 @@ float ParticleSystem::Sample(const ParticleRange& range) {
 void ParticleSystem::Emit(int count) {
     if (count <= 0) return;
     SeedIfNeeded();
-    for (int i = 0; i < count; ++i) EmitOne();
+    EmitMany(static_cast<float>(count));
     if (m_state == State::Stopped && !m_particles.empty()) {
         m_state = State::Playing;
         m_emitting = false;
     }
+}
+
+void ParticleSystem::EmitMany(float count) {
+    // Only as many as there is room for: a huge rate or burst must not spin here.
+    const float room = static_cast<float>(std::max(0, m_main.maxParticles - particleCount()));
+    const int n = static_cast<int>(std::clamp(count, 0.0f, room));
+    for (int i = 0; i < n; ++i) EmitOne();
 }
 
 void ParticleSystem::EmitOne() {
@@ -180,9 +187,7 @@ void ParticleSystem::EmitBursts(float from, float to) {
         for (int k = 0; k < cycles; ++k) {
             const float at = b.time + static_cast<float>(k) * interval;
             if (at >= duration || at >= to) break;
-            if (at >= from) {
-                for (int i = 0; i < b.count; ++i) EmitOne();
-            }
+            if (at >= from) EmitMany(static_cast<float>(b.count));
         }
     }
 }
@@ -220,9 +225,9 @@ void ParticleSystem::Simulate(float seconds) {
             const float span = end - m_time;
             if (m_emission.enabled) {
                 m_emitAccumulator += std::max(0.0f, m_emission.rateOverTime) * span;
-                const int n = static_cast<int>(std::floor(m_emitAccumulator));
-                m_emitAccumulator -= static_cast<float>(n);
-                for (int i = 0; i < n; ++i) EmitOne();
+                const float whole = std::floor(m_emitAccumulator);
+                m_emitAccumulator -= whole;
+                EmitMany(whole);
                 EmitBursts(m_time, end);
             }
             left -= span;

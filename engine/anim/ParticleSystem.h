@@ -140,6 +140,7 @@ private:
     void SeedIfNeeded();
     float Uniform();  // [0, 1)
     float Sample(const ParticleRange& range);
+    void EmitMany(float count);
     void EmitOne();
     void EmitBursts(float from, float to);
 

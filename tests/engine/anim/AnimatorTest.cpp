@@ -212,6 +212,7 @@ TEST_F(AnimatorTest, BadControllerFilesSayWhatIsWrong) {
             "transitions": [ {"from": "A", "to": "A", "conditions": [ {"parameter": "F", "mode": "if"} ]} ]})",
          "does not fit the type of 'F'"},
         {R"({"states": [ {"name": 5} ]})", "'name' has the wrong type"},
+        {R"({"parameters": [ {"name": "N", "type": "int", "default": 1.5} ]})", "'N' needs a whole default"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

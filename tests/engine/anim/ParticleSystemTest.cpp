@@ -69,6 +69,12 @@ TEST_F(ParticleSystemTest, EmissionOverTimeAndBurstsAsATable) {
              p.main().maxParticles = 7;
          },
          1, 7},
+        {"a huge burst fills only the room left",
+         [](ParticleSystem& p) {
+             p.main().maxParticles = 50;
+             p.emission().bursts = {{0, 2000000000, 1, 0.01f}};
+         },
+         1, 50},
         {"emission switched off", [](ParticleSystem& p) { p.emission().enabled = false; }, 1, 0},
     };
     for (const Case& c : cases) {
