@@ -37,6 +37,17 @@ b2Rot HeadingToRotation(float headingDegrees) {
     return q;
 }
 
+// Box2D leaves a polygon's arrays unset; a circle's unused polygon is copied around with it.
+PlacedShape::PlacedShape() {
+    for (b2Vec2& v : polygon.m_vertices) v.SetZero();
+    for (b2Vec2& n : polygon.m_normals) n.SetZero();
+    polygon.m_count = 0;
+    polygon.m_centroid.SetZero();
+    xf.SetIdentity();
+    aabb.lowerBound.SetZero();
+    aabb.upperBound.SetZero();
+}
+
 const b2Shape& PlacedShape::shape() const {
     if (kind == ColliderShape::Kind::Circle) return circle;
     return polygon;

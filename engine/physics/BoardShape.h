@@ -18,6 +18,8 @@ b2Rot HeadingToRotation(float headingDegrees);
 // A shape placed in the board plane. Each shape carries half the contact skin as Box2D radius, so
 // Box2D's manifolds report pairs up to the skin apart; rays and point tests use the true outline.
 struct PlacedShape {
+    PlacedShape();
+
     ColliderShape::Kind kind = ColliderShape::Kind::Box;
     b2Transform xf;
     b2PolygonShape polygon;

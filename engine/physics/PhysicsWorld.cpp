@@ -135,8 +135,8 @@ void PhysicsWorld::Register(Collider& collider) {
         s.entries.emplace_back();
     }
     Entry& e = s.entries[static_cast<std::size_t>(slot)];
-    e = Entry{};
     e.collider = &collider;
+    e.pose.clear();
     UpdatePose(e);
     e.shape = board::PlaceCollider(collider);
     e.shapeVersion = collider.shapeVersion();
@@ -155,7 +155,10 @@ void PhysicsWorld::Unregister(Collider& collider) {
     const int slot = collider.m_entry;
     Entry& e = s.entries[static_cast<std::size_t>(slot)];
     s.tree.DestroyProxy(e.proxy);
-    e = Entry{};
+    e.collider = nullptr;
+    e.proxy = -1;
+    e.body = nullptr;
+    e.pose.clear();
     s.freeSlots.push_back(slot);
     s.contacts.Forget(collider.serial());
     collider.m_world = nullptr;
