@@ -246,8 +246,8 @@ void Engine::RunStarts() {
     }
 }
 
-void Engine::FixedPhase() {
-    m_time.fixedAccumulator += m_time.deltaTime;
+void Engine::FixedPhase(double scaledDelta) {
+    m_time.fixedAccumulator += scaledDelta;
     while (m_time.fixedAccumulator + kStepTolerance >= m_time.fixedDeltaTime) {
         m_time.fixedAccumulator -= m_time.fixedDeltaTime;
         m_time.fixedTime += m_time.fixedDeltaTime;
@@ -308,8 +308,9 @@ void Engine::Tick(double unscaledDelta) {
     t.unscaledDeltaTime = static_cast<float>(unscaledDelta);
     t.unscaledTime += unscaledDelta;
     t.realtime += unscaledDelta;
-    t.deltaTime = static_cast<float>(std::min<double>(unscaledDelta, t.maximumDeltaTime) * t.timeScale);
-    t.time += t.deltaTime;
+    const double scaledDelta = std::min<double>(unscaledDelta, t.maximumDeltaTime) * t.timeScale;
+    t.deltaTime = static_cast<float>(scaledDelta);
+    t.time += scaledDelta;
 
     // 1. input
     for (auto& [type, module] : m_modules) module->OnInput();  // window events, scripts
@@ -317,7 +318,7 @@ void Engine::Tick(double unscaledDelta) {
     for (auto& [type, module] : m_modules) module->OnInputRead();  // pointer picking
     m_scenes->ProcessLoads();
     // 2. fixed steps with physics
-    FixedPhase();
+    FixedPhase(scaledDelta);
     // 3. update, coroutines, late update
     UpdatePhase();
     // 4. tweens and other after-late-update modules

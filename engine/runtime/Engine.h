@@ -103,7 +103,7 @@ public:
 
 private:
     void RunStarts();
-    void FixedPhase();
+    void FixedPhase(double scaledDelta);
     void UpdatePhase();
     void EndOfFramePhase();
     void DestroyPhase();
