@@ -1,10 +1,11 @@
 #pragma once
 #include <memory>
 
-#include "core/RemoteConfigDataModel.h"
 #include "core/SingletonMono.h"
 
 namespace ostrivo {
+
+struct RemoteConfigDataModel;
 
 // The application manager. Holds the one live remote-configuration record, read at start-up from
 // the local cache or the default data file.
@@ -13,6 +14,7 @@ public:
     static constexpr const char* RemoteConfigCacheFile = "RemoteConfigData";
     static constexpr const char* RemoteConfigDefaultResource = "Database/RemoteConfigData";
 
+    GameManager();
     ~GameManager() override;
 
     // The live record, loaded first when there is none. The same object for the whole run:
