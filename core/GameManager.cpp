@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/RemoteConfigDataModel.h"
 #include "core/SaveSetting.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Resources.h"
@@ -39,6 +40,7 @@ RemoteConfigDataModel BuildRemoteConfig() {
 
 }  // namespace
 
+GameManager::GameManager() = default;
 GameManager::~GameManager() = default;
 
 RemoteConfigDataModel& GameManager::RemoteConfigData() {

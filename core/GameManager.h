@@ -1,20 +1,21 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/BackAction.h"
-#include "core/ChallengeLevelDataModel.h"
-#include "core/ListDecorateItemDataModel.h"
-#include "core/ListItemDataModel.h"
-#include "core/LocalizeSupport.h"
-#include "core/RemoteConfigDataModel.h"
 #include "core/SingletonMono.h"
 
 namespace ostrivo {
+
+struct RemoteConfigDataModel;
+struct ListItemDataModel;
+struct ListDecorateItemDataModel;
+struct ChallengeLevelDataModel;
+struct LocalizeSupport;
 
 // The application manager. Holds the one live remote-configuration record, read at start-up from
 // the local cache or the default data file.
@@ -23,6 +24,7 @@ public:
     static constexpr const char* RemoteConfigCacheFile = "RemoteConfigData";
     static constexpr const char* RemoteConfigDefaultResource = "Database/RemoteConfigData";
 
+    GameManager();
     ~GameManager() override;
 
     // The live record, loaded first when there is none. The same object for the whole run:
@@ -39,8 +41,8 @@ public:
     // What start-up asks of the analytics and ad managers, which live above the core; the game's
     // start-up wires them, tests put fakes in. A call left empty is skipped with a warning.
     struct StartupServices {
-        std::function<void()> FirebaseInitialize;     // FirebaseManager.Initialize
-        std::function<void(bool)> AdsInitConsent;     // AdsManager.InitConsent
+        std::function<void()> FirebaseInitialize;  // FirebaseManager.Initialize
+        std::function<void(bool)> AdsInitConsent;  // AdsManager.InitConsent
         // TrackingManager.LogEvent(eventName, value): one text parameter named "id".
         std::function<void(std::string_view eventName, std::string_view id)> TrackingLogEvent;
     };
@@ -50,6 +52,7 @@ public:
     static const std::array<std::string_view, 43> COUTRY_CODES;
 
     void Update() override;
+    void FixedUpdate() override;
     void OnDestroy() override;
 
     // Analytics, consent, the cached remote configuration, the location report, the vibration
@@ -58,25 +61,30 @@ public:
     // Reads the seven data tables once; a table that is missing or broken is logged and left
     // empty, and the others still load.
     void LoadListsItemShopData();
-    bool IsLoadShopData() const { return m_isLoadShopData; }
-    const ListItemDataModel& ListBoatsData() const { return m_listBoatsData; }
-    const ListItemDataModel& ListMapsData() const { return m_listMapsData; }
-    const ListItemDataModel& ListSharksData() const { return m_listSharksData; }
-    const ListItemDataModel& ListTrailsData() const { return m_listTrailsData; }
-    const ListDecorateItemDataModel& ListDecorateData() const { return m_listDecorateData; }
-    const ChallengeLevelDataModel& ListLevelChallengeHard() const { return m_listLevelChallengeHard; }
-    const ChallengeLevelDataModel& ListLevelChallengeHardest() const { return m_listLevelChallengeHardest; }
+    bool IsLoadShopData() const;
+    const ListItemDataModel& ListBoatsData() const;
+    const ListItemDataModel& ListMapsData() const;
+    const ListItemDataModel& ListSharksData() const;
+    const ListItemDataModel& ListTrailsData() const;
+    const ListDecorateItemDataModel& ListDecorateData() const;
+    const ChallengeLevelDataModel& ListLevelChallengeHard() const;
+    const ChallengeLevelDataModel& ListLevelChallengeHardest() const;
 
     bool HasRemoteConfig() const { return m_remoteConfigData != nullptr; }
     // Takes the country lists from the remote configuration's LocalizeSupport text: empty text
     // empties them, text that does not parse keeps the lists as they were.
     void ApplyLocalizeSupport(std::string_view localizeSupportText);
-    const LocalizeSupport& LocalizeSupportData() const { return m_localizeSupport; }
+    const LocalizeSupport& LocalizeSupportData() const;
 
     // Vibration: "vibration_status" 1 (the default) is on.
     void GetCurrentVibrationSetting();
     bool ChangeViabrtionSetting();
-    bool IsVibration() const { return m_isVibration; }
+    bool IsVibration() const;
+    // Haptics, each only with vibration on: the light-impact preset; the preset of that number;
+    // the button tick (a constant 0.8 buzz, cut off on the second physics step).
+    void OnTriggerVibration();
+    void OnTriggerVibrationEX(int type);
+    void OntriggerButton();
 
     // Back key: the newest action runs first.
     void AddButtonBackAction(BackAction action);
@@ -84,9 +92,10 @@ public:
     void RemoveButtonBackAction(const BackAction& action = {});
     void ExcuteButtonBackAction();
     void ClearButtonBackAction();
-    std::size_t ButtonBackActionCount() const { return m_executionQueue.size(); }
+    std::size_t ButtonBackActionCount() const;
 
-    // The country code for location analytics: the network's, else the system language's.
+    // The country code for location analytics: the network's (none on a desktop), else the
+    // system language's.
     std::string GetCurrentSystemLanguage() const;
     // The same from given device values; "UNKNOW" for a language outside the table.
     static std::string CountryCodeFor(std::string_view networkCountry, int systemLanguage);
@@ -95,22 +104,14 @@ public:
     std::string ReportUserLocation();
 
 private:
-    std::unique_ptr<RemoteConfigDataModel> m_remoteConfigData;
+    // The tables, country lists, vibration state and back-key stack (GameManagerApp.cpp); held
+    // with its own deleter so this header stays free of the record headers.
+    struct AppState;
+    using AppStatePtr = std::unique_ptr<AppState, void (*)(AppState*)>;
+    static AppStatePtr MakeAppState();
 
-    ListItemDataModel m_listBoatsData;
-    ListItemDataModel m_listMapsData;
-    ListItemDataModel m_listSharksData;
-    ListItemDataModel m_listTrailsData;
-    ListDecorateItemDataModel m_listDecorateData;
-    ChallengeLevelDataModel m_listLevelChallengeHard;
-    ChallengeLevelDataModel m_listLevelChallengeHardest;
-    bool m_isLoadShopData = false;
-    LocalizeSupport m_localizeSupport;
-    bool m_isVibration = true;
-    bool m_startedHaptic = false;
-    int m_realTimeVibration = 0;  // physics steps before a running haptic is stopped
-    std::vector<BackAction> m_executionQueue;  // newest first
-    int m_sceneLoadedHook = 0;
+    std::unique_ptr<RemoteConfigDataModel> m_remoteConfigData;
+    AppStatePtr m_app = MakeAppState();
 };
 
 }  // namespace ostrivo

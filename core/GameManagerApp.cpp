@@ -8,12 +8,19 @@
 #include <set>
 #include <string>
 
+#include "core/ChallengeLevelDataModel.h"
 #include "core/GameDataFilePath.h"
 #include "core/GameManager.h"
 #include "core/KSGameConfig.h"
 #include "core/KSPlayerPrefsDefine.h"
+#include "core/ListDecorateItemDataModel.h"
 #include "core/ListExtension.h"
+#include "core/ListItemDataModel.h"
+#include "core/LocalizeSupport.h"
+#include "core/RemoteConfigDataModel.h"
 #include "core/SaveSetting.h"
+#include "engine/platform/DeviceInfo.h"
+#include "engine/platform/Haptics.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Input.h"
 #include "engine/runtime/Log.h"
@@ -22,6 +29,29 @@
 #include "engine/storage/Preferences.h"
 
 namespace ostrivo {
+
+struct GameManager::AppState {
+    ListItemDataModel ListBoatsData;
+    ListItemDataModel ListMapsData;
+    ListItemDataModel ListSharksData;
+    ListItemDataModel ListTrailsData;
+    ListDecorateItemDataModel ListDecorateData;
+    ChallengeLevelDataModel ListLevelChallengeHard;
+    ChallengeLevelDataModel ListLevelChallengeHardest;
+    bool m_isLoadShopData = false;
+    LocalizeSupport m_localizeSupport;
+    bool m_isVibration = true;
+    bool m_startedHaptic = false;
+    int m_realTimeVibration = 0;  // physics steps before a running haptic is stopped
+    std::vector<BackAction> m_executionQueue;  // newest first
+    int m_sceneLoadedHook = 0;
+};
+
+GameManager::AppStatePtr GameManager::MakeAppState() {
+    return AppStatePtr(new AppState(), [](AppState* state) { delete state; });
+}
+
+static_assert(static_cast<int>(engine::SystemLanguage::Unknown) == 42, "the country table follows the language numbers");
 
 // As stored, odd codes included (Bulgarian "BJ", Greek "JR"): analytics segments are keyed by them.
 const std::array<std::string_view, 43> GameManager::COUTRY_CODES{
@@ -215,35 +245,35 @@ void GameManager::Initialize() {
     // The template song catalogue is not built; its start-up step only reported the location.
     ReportUserLocation();
     GetCurrentVibrationSetting();
-    if (m_sceneLoadedHook == 0) {
+    if (m_app->m_sceneLoadedHook == 0) {
         if (engine::Engine* running = engine::Engine::TryCurrent()) {
-            m_sceneLoadedHook = running->scenes().AddSceneLoaded([this](engine::SceneInfo) { ClearButtonBackAction(); });
+            m_app->m_sceneLoadedHook = running->scenes().AddSceneLoaded([this](engine::SceneInfo) { ClearButtonBackAction(); });
         }
     }
 }
 
 void GameManager::OnDestroy() {
-    if (m_sceneLoadedHook != 0) {
-        if (engine::Engine* running = engine::Engine::TryCurrent()) running->scenes().Remove(m_sceneLoadedHook);
-        m_sceneLoadedHook = 0;
+    if (m_app->m_sceneLoadedHook != 0) {
+        if (engine::Engine* running = engine::Engine::TryCurrent()) running->scenes().Remove(m_app->m_sceneLoadedHook);
+        m_app->m_sceneLoadedHook = 0;
     }
 }
 
 void GameManager::LoadListsItemShopData() {
-    if (m_isLoadShopData) return;
-    LoadInto(m_listMapsData, GameDataFilePath::MAP_DATA_PATH, "ListBoats", CheckShopTable);
-    LoadInto(m_listBoatsData, GameDataFilePath::BOAT_DATA_PATH, "ListBoats", CheckShopTable);
-    LoadInto(m_listSharksData, GameDataFilePath::SHARK_DATA_PATH, "ListBoats", CheckShopTable);
-    LoadInto(m_listTrailsData, GameDataFilePath::TRAIL_DATA_PATH, "ListBoats", CheckShopTable);
-    LoadInto(m_listDecorateData, GameDataFilePath::DECORATE_DATA_PATH, "ListDecorate", CheckDecorateTable);
-    LoadInto(m_listLevelChallengeHard, GameDataFilePath::LEVEL_HARD_DATA_PATH, "ListLevel", CheckChallengeTable);
-    LoadInto(m_listLevelChallengeHardest, GameDataFilePath::LEVEL_HARDEST_DATA_PATH, "ListLevel", CheckChallengeTable);
-    m_isLoadShopData = true;
+    if (m_app->m_isLoadShopData) return;
+    LoadInto(m_app->ListMapsData, GameDataFilePath::MAP_DATA_PATH, "ListBoats", CheckShopTable);
+    LoadInto(m_app->ListBoatsData, GameDataFilePath::BOAT_DATA_PATH, "ListBoats", CheckShopTable);
+    LoadInto(m_app->ListSharksData, GameDataFilePath::SHARK_DATA_PATH, "ListBoats", CheckShopTable);
+    LoadInto(m_app->ListTrailsData, GameDataFilePath::TRAIL_DATA_PATH, "ListBoats", CheckShopTable);
+    LoadInto(m_app->ListDecorateData, GameDataFilePath::DECORATE_DATA_PATH, "ListDecorate", CheckDecorateTable);
+    LoadInto(m_app->ListLevelChallengeHard, GameDataFilePath::LEVEL_HARD_DATA_PATH, "ListLevel", CheckChallengeTable);
+    LoadInto(m_app->ListLevelChallengeHardest, GameDataFilePath::LEVEL_HARDEST_DATA_PATH, "ListLevel", CheckChallengeTable);
+    m_app->m_isLoadShopData = true;
 }
 
 void GameManager::ApplyLocalizeSupport(std::string_view localizeSupportText) {
     if (localizeSupportText.empty()) {
-        m_localizeSupport = {};
+        m_app->m_localizeSupport = {};
         return;
     }
     LocalizeSupport parsed;
@@ -251,44 +281,83 @@ void GameManager::ApplyLocalizeSupport(std::string_view localizeSupportText) {
         engine::Log::Warning(std::string(kLog) + "LocalizeSupport is not a JSON object; the country lists stay as they were");
         return;
     }
-    m_localizeSupport = std::move(parsed);
+    m_app->m_localizeSupport = std::move(parsed);
 }
 
 void GameManager::GetCurrentVibrationSetting() {
     const engine::Preferences* prefs = SaveSetting::Prefs();
     const int stored = prefs ? KSPlayerPrefsDefine::GetInt(*prefs, KSPlayerPrefsDefine::VIBRATION_STATUS)
                              : KSPlayerPrefsDefine::VIBRATION_STATUS.absent;
-    m_isVibration = stored == 1;
+    m_app->m_isVibration = stored == 1;
 }
 
 bool GameManager::ChangeViabrtionSetting() {
-    m_isVibration = !m_isVibration;
+    m_app->m_isVibration = !m_app->m_isVibration;
     engine::Preferences* prefs = SaveSetting::Prefs();
-    if (!prefs || !prefs->SetInt(KSPlayerPrefsDefine::VIBRATION_STATUS, m_isVibration ? 1 : 0)) {
+    if (!prefs || !prefs->SetInt(KSPlayerPrefsDefine::VIBRATION_STATUS, m_app->m_isVibration ? 1 : 0)) {
         engine::Log::Error(std::string(kLog) + "the vibration setting could not be stored");
     }
-    return m_isVibration;
+    return m_app->m_isVibration;
 }
 
-void GameManager::AddButtonBackAction(BackAction action) { ListExtension::Push(m_executionQueue, std::move(action)); }
+void GameManager::AddButtonBackAction(BackAction action) { ListExtension::Push(m_app->m_executionQueue, std::move(action)); }
 
 void GameManager::RemoveButtonBackAction(const BackAction& action) {
     if (!action) {
-        if (!m_executionQueue.empty()) m_executionQueue.erase(m_executionQueue.begin());
+        if (!m_app->m_executionQueue.empty()) m_app->m_executionQueue.erase(m_app->m_executionQueue.begin());
         return;
     }
-    auto it = std::find(m_executionQueue.begin(), m_executionQueue.end(), action);
-    if (it != m_executionQueue.end()) m_executionQueue.erase(it);
+    auto it = std::find(m_app->m_executionQueue.begin(), m_app->m_executionQueue.end(), action);
+    if (it != m_app->m_executionQueue.end()) m_app->m_executionQueue.erase(it);
 }
 
 void GameManager::ExcuteButtonBackAction() {
-    if (m_executionQueue.empty()) return;
+    if (m_app->m_executionQueue.empty()) return;
     // Taken off first: the action may push or clear the stack.
-    BackAction action = ListExtension::Pop(m_executionQueue);
+    BackAction action = ListExtension::Pop(m_app->m_executionQueue);
     action();
 }
 
-void GameManager::ClearButtonBackAction() { m_executionQueue.clear(); }
+void GameManager::ClearButtonBackAction() { m_app->m_executionQueue.clear(); }
+
+std::size_t GameManager::ButtonBackActionCount() const { return m_app->m_executionQueue.size(); }
+
+bool GameManager::IsLoadShopData() const { return m_app->m_isLoadShopData; }
+const ListItemDataModel& GameManager::ListBoatsData() const { return m_app->ListBoatsData; }
+const ListItemDataModel& GameManager::ListMapsData() const { return m_app->ListMapsData; }
+const ListItemDataModel& GameManager::ListSharksData() const { return m_app->ListSharksData; }
+const ListItemDataModel& GameManager::ListTrailsData() const { return m_app->ListTrailsData; }
+const ListDecorateItemDataModel& GameManager::ListDecorateData() const { return m_app->ListDecorateData; }
+const ChallengeLevelDataModel& GameManager::ListLevelChallengeHard() const { return m_app->ListLevelChallengeHard; }
+const ChallengeLevelDataModel& GameManager::ListLevelChallengeHardest() const { return m_app->ListLevelChallengeHardest; }
+const LocalizeSupport& GameManager::LocalizeSupportData() const { return m_app->m_localizeSupport; }
+bool GameManager::IsVibration() const { return m_app->m_isVibration; }
+
+void GameManager::OnTriggerVibration() {
+    if (m_app->m_isVibration) engine::Haptics::PlayPreset(engine::HapticPreset::LightImpact);
+}
+
+void GameManager::OnTriggerVibrationEX(int type) {
+    if (m_app->m_isVibration) engine::Haptics::PlayPreset(type);
+}
+
+void GameManager::OntriggerButton() {
+    if (!m_app->m_isVibration) return;
+    engine::Haptics::PlayConstant(0.8f, 1.0f, 0.007f);
+    m_app->m_startedHaptic = true;
+    m_app->m_realTimeVibration = 1;
+}
+
+void GameManager::FixedUpdate() {
+    AppState& app = *m_app;
+    if (!app.m_startedHaptic) return;
+    if (app.m_realTimeVibration <= 0) {
+        app.m_startedHaptic = false;
+        engine::Haptics::Stop();
+    } else {
+        --app.m_realTimeVibration;
+    }
+}
 
 void GameManager::Update() {
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) ExcuteButtonBackAction();
@@ -301,7 +370,8 @@ std::string GameManager::CountryCodeFor(std::string_view networkCountry, int sys
 }
 
 std::string GameManager::GetCurrentSystemLanguage() const {
-    return CountryCodeFor({}, 42);
+    // A desktop has no mobile network, so no network country.
+    return CountryCodeFor({}, static_cast<int>(engine::DeviceInfo::systemLanguage()));
 }
 
 std::string GameManager::ReportUserLocation() {
@@ -315,10 +385,10 @@ std::string GameManager::ReportUserLocation() {
     const auto holds = [&](const std::vector<std::string>& list) {
         return std::find(list.begin(), list.end(), country) != list.end();
     };
-    if (remote.SongUseCountry && holds(m_localizeSupport.ListCountry)) {
+    if (remote.SongUseCountry && holds(m_app->m_localizeSupport.ListCountry)) {
         id = country;
     } else if (remote.SongUseRegion) {
-        for (const RegionDataModel& region : m_localizeSupport.ListRegion) {
+        for (const RegionDataModel& region : m_app->m_localizeSupport.ListRegion) {
             if (holds(region.ListCountry)) {
                 id = region.ID;
                 break;

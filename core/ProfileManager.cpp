@@ -8,7 +8,9 @@
 #include "core/GameManager.h"
 #include "core/KSPlayerPrefsDefine.h"
 #include "core/OstrivoConfig.h"
+#include "core/RemoteConfigDataModel.h"
 #include "core/SaveSetting.h"
+#include "core/UserDataModel.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/Time.h"
@@ -54,6 +56,7 @@ bool IsTodayOrLater(StringPrefKey key, bool nowIfUnreadable) {
 
 std::recursive_mutex ProfileManager::m_lockSaveData;
 
+ProfileManager::ProfileManager() = default;
 ProfileManager::~ProfileManager() = default;
 
 void ProfileManager::OnApplicationPause(bool paused) {
@@ -194,6 +197,29 @@ void ProfileManager::ConfigNewUser() {
     SetTenLevelFirstType(GameManager::Instance()->RemoteConfigData().TenLevelFirstType);
     // The five free boosters are logged as earnings here once the analytics sink is built.
 }
+
+template <class T>
+void ProfileManager::Change(T UserDataModel::*field, const T& value, SaveMode mode) {
+    UserDataModel& data = UserData();
+    if (data.*field == value) return;
+    data.*field = value;
+    if (mode != SaveMode::None) SaveLocalUserData(mode == SaveMode::Forced);
+}
+
+#define OSTRIVO_PROFILE_ACCESSOR(type, property, field, mode)                                   \
+    const type& ProfileManager::property() { return UserData().field; }                        \
+    void ProfileManager::Set##property(const type& value) {                                    \
+        Change(&UserDataModel::field, value, SaveMode::mode);                                  \
+    }
+OSTRIVO_PROFILE_PROPERTIES(OSTRIVO_PROFILE_ACCESSOR)
+#undef OSTRIVO_PROFILE_ACCESSOR
+
+const std::string& ProfileManager::FirstTimePlayGame() { return UserData().FirstTimePlayGame; }
+const std::string& ProfileManager::UserID() { return UserData().ID; }
+const std::string& ProfileManager::FacebookID() { return UserData().FacebookID; }
+int ProfileManager::CurrentLevel() { return UserData().CurrentLevel; }
+int ProfileManager::Star() { return UserData().Star; }
+int ProfileManager::Coin() { return UserData().Coin; }
 
 int ProfileManager::Level() {
     UserDataModel& data = UserData();

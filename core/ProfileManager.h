@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "core/SingletonMono.h"
-#include "core/UserDataModel.h"
 
 namespace ostrivo {
+
+struct UserDataModel;
 
 // The player's record and its save file, and the only way the rest of the game changes it.
 // Setters store a changed value, post its event and make a save request (forced, non-forced or
@@ -18,6 +19,7 @@ public:
     static constexpr float MIN_TIME_SAVE = 0.2f;  // seconds of game time
     static constexpr int LevelScene = 3;
 
+    ProfileManager();
     ~ProfileManager() override;
 
     // A pending or dropped save and the preferences go to disk at once when the game is paused,
@@ -45,11 +47,11 @@ public:
     // Typed accessors.
     int Level();  // a negative level reads (and is repaired to) 1
     void SetLevel(int value);
-    int CurrentLevel() { return UserData().CurrentLevel; }
+    int CurrentLevel();
     void SetCurrentLevel(int value);  // sets Level too
-    int Star() { return UserData().Star; }
+    int Star();
     void SetStar(int value);  // posts "onstarupdate"
-    int Coin() { return UserData().Coin; }
+    int Coin();
     void SetCoin(int value);  // non-forced; posts CoinChanged
 
 #define OSTRIVO_PROFILE_PROPERTIES(X)                                  \
@@ -81,14 +83,14 @@ public:
     X(std::string, AchievementPropertiesValue, AchievementPropertiesValue, None)
 
 #define OSTRIVO_PROFILE_ACCESSOR(type, property, field, mode) \
-    const type& property() { return UserData().field; }       \
-    void Set##property(const type& value) { Change(&UserDataModel::field, value, SaveMode::mode); }
+    const type& property();                                   \
+    void Set##property(const type& value);
     OSTRIVO_PROFILE_PROPERTIES(OSTRIVO_PROFILE_ACCESSOR)
 #undef OSTRIVO_PROFILE_ACCESSOR
 
-    const std::string& FirstTimePlayGame() { return UserData().FirstTimePlayGame; }
-    const std::string& UserID() { return UserData().ID; }
-    const std::string& FacebookID() { return UserData().FacebookID; }
+    const std::string& FirstTimePlayGame();
+    const std::string& UserID();
+    const std::string& FacebookID();
 
     // Coins: a level of 0 or less means the player's level. Spending does not check the balance;
     // callers do.
@@ -130,12 +132,7 @@ private:
     enum class SaveMode { Forced, NonForced, None };
 
     template <class T>
-    void Change(T UserDataModel::*field, const T& value, SaveMode mode) {
-        UserDataModel& data = UserData();
-        if (data.*field == value) return;
-        data.*field = value;
-        if (mode != SaveMode::None) SaveLocalUserData(mode == SaveMode::Forced);
-    }
+    void Change(T UserDataModel::*field, const T& value, SaveMode mode);
     void AddOwned(std::vector<int> UserDataModel::*list, int ID);
     void WriteLater();
     bool WriteNow();

@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/ChallengeLevelDataModel.h"
 #include "core/GameManager.h"
+#include "core/ListDecorateItemDataModel.h"
+#include "core/ListItemDataModel.h"
+#include "core/LocalizeSupport.h"
+#include "core/RemoteConfigDataModel.h"
 #include "core/SaveSetting.h"
+#include "engine/platform/Haptics.h"
 #include "engine/runtime/Input.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Resources.h"
@@ -360,6 +368,74 @@ TEST_F(GameManagerAppTest, BackActionStackRunsNewestFirst) {
     manager->ClearButtonBackAction();
     manager->ExcuteButtonBackAction();
     EXPECT_EQ(ran.size(), 4u);
+}
+
+// LC_ALL set for one scope, as a desktop user's locale.
+class ScopedLocale {
+public:
+    explicit ScopedLocale(const char* locale) {
+        if (const char* old = std::getenv("LC_ALL")) m_old = old;
+        ::setenv("LC_ALL", locale, 1);
+    }
+    ~ScopedLocale() {
+        if (m_old) {
+            ::setenv("LC_ALL", m_old->c_str(), 1);
+        } else {
+            ::unsetenv("LC_ALL");
+        }
+    }
+
+private:
+    std::optional<std::string> m_old;
+};
+
+TEST_F(GameManagerAppTest, DesktopCountryComesFromTheLocale) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"el_GR.UTF-8", "JR"}, {"hu_HU.UTF-8", "HU"}, {"pt_PT", "BR"}, {"en_GB.UTF-8", "US"}, {"C", "US"},
+    };
+    GameManager* manager = GameManager::Instance();
+    for (const auto& [locale, country] : cases) {
+        ScopedLocale scoped(locale);
+        EXPECT_EQ(manager->GetCurrentSystemLanguage(), country) << locale;
+    }
+}
+
+TEST_F(GameManagerAppTest, HapticsFollowTheVibrationSetting) {
+    GameManager* manager = GameManager::Instance();
+    manager->GetCurrentVibrationSetting();
+    engine::Haptics::ClearRecorded();
+
+    manager->OnTriggerVibration();
+    manager->OnTriggerVibrationEX(6);
+    manager->OntriggerButton();
+    std::vector<engine::HapticRecord> played = engine::Haptics::Recorded();
+    ASSERT_EQ(played.size(), 3u);
+    EXPECT_EQ(played[0].pattern, "LightImpact");
+    EXPECT_EQ(played[1].pattern, "HeavyImpact");
+    EXPECT_EQ(played[2].pattern, "Constant");
+    EXPECT_FLOAT_EQ(played[2].amplitude, 0.8f);
+    EXPECT_FLOAT_EQ(played[2].frequency, 1.0f);
+    ASSERT_EQ(played[2].durations.size(), 1u);
+    EXPECT_FLOAT_EQ(played[2].durations[0], 0.007f);
+
+    // The button tick is stopped on the second physics step after it starts, once.
+    engine::Haptics::ClearRecorded();
+    m_engine.RunFrames(1, 0.02);
+    EXPECT_TRUE(engine::Haptics::Recorded().empty());
+    m_engine.RunFrames(1, 0.02);
+    ASSERT_EQ(engine::Haptics::Recorded().size(), 1u);
+    EXPECT_EQ(engine::Haptics::Recorded()[0].pattern, "Stop");
+    m_engine.RunFrames(5, 0.02);
+    EXPECT_EQ(engine::Haptics::Recorded().size(), 1u);
+
+    // Vibration off: none of the three does anything.
+    manager->ChangeViabrtionSetting();
+    engine::Haptics::ClearRecorded();
+    manager->OnTriggerVibration();
+    manager->OnTriggerVibrationEX(6);
+    manager->OntriggerButton();
+    m_engine.RunFrames(3, 0.02);
+    EXPECT_TRUE(engine::Haptics::Recorded().empty());
 }
 
 }  // namespace

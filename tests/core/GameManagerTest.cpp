@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "core/RemoteConfigDataModel.h"
 #include "core/SaveSetting.h"
 #include "engine/runtime/Resources.h"
 #include "engine/storage/EncryptedFileStore.h"

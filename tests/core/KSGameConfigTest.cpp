@@ -6,6 +6,7 @@
 
 #include "core/GameManager.h"
 #include "core/KSGameConfig.h"
+#include "core/RemoteConfigDataModel.h"
 #include "core/SaveSetting.h"
 #include "core/UIButtonGMTool.h"
 #include "engine/runtime/GameObject.h"

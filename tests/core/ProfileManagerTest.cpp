@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "core/EventDispatcher.h"
-#include "core/EventInGameConfig.h"
-#include "core/KSPlayerPrefsDefine.h"
 #include "core/EventDispatcherExtension.h"
+#include "core/EventInGameConfig.h"
 #include "core/GameManager.h"
+#include "core/KSPlayerPrefsDefine.h"
 #include "core/ProfileManager.h"
+#include "core/RemoteConfigDataModel.h"
 #include "core/SaveSetting.h"
+#include "core/UserDataModel.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/SceneManager.h"
