@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include "core/GameDataFilePath.h"
+#include "core/KSDebugDataModel.h"
 #include "core/SaveSetting.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Screen.h"
 #include "engine/storage/EncryptedFileStore.h"
 
 namespace ostrivo {
+
+KSGameConfig::KSGameConfig() = default;
+KSGameConfig::KSGameConfig(KSGameConfigSettings settings) : KSGameConfigSettings(std::move(settings)) {}
+KSGameConfig::~KSGameConfig() = default;
 
 KSGameConfig::BuildFlavour KSGameConfig::ThisBuild() {
     BuildFlavour flavour;
@@ -41,7 +46,7 @@ void KSGameConfig::SetupDebugMode(BuildFlavour flavour) {
 
 void KSGameConfig::LoadCachedDebug() {
     if (!IsDebugMode) return;
-    DebugConfig = KSDebugDataModel{};
+    DebugConfig = std::make_unique<KSDebugDataModel>();
     engine::EncryptedFileStore* store = SaveSetting();
     if (!store) {
         engine::Log::Warning("[KSGameConfig] no file store; debug settings start from defaults and are not kept");

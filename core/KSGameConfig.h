@@ -1,9 +1,8 @@
 #pragma once
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "core/KSDebugDataModel.h"
 #include "core/SingletonMono.h"
 
 namespace engine {
@@ -11,6 +10,8 @@ class EncryptedFileStore;
 }
 
 namespace ostrivo {
+
+struct KSDebugDataModel;
 
 // The application switches set in the start-up scene.
 struct KSGameConfigSettings {
@@ -41,10 +42,11 @@ public:
     };
 
     // The debug settings; none until loaded (debug mode only).
-    std::optional<KSDebugDataModel> DebugConfig;
+    std::unique_ptr<KSDebugDataModel> DebugConfig;
 
-    KSGameConfig() = default;
-    explicit KSGameConfig(KSGameConfigSettings settings) : KSGameConfigSettings(std::move(settings)) {}
+    KSGameConfig();
+    explicit KSGameConfig(KSGameConfigSettings settings);
+    ~KSGameConfig() override;
 
     void Awake() override;
 

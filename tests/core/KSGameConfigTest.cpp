@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "core/GameManager.h"
+#include "core/KSDebugDataModel.h"
 #include "core/KSGameConfig.h"
 #include "core/RemoteConfigDataModel.h"
 #include "core/SaveSetting.h"
@@ -89,7 +91,7 @@ TEST_F(KSGameConfigTest, WhatEachKindOfBuildAllows) {
 
         EXPECT_EQ(config.IsDebugMode, c.debugMode);
         EXPECT_EQ(engine::Log::Enabled(), c.logOn);
-        EXPECT_EQ(config.DebugConfig.has_value(), c.debugMode);
+        EXPECT_EQ(config.DebugConfig != nullptr, c.debugMode);
         // A settings file left on the device counts only where the tools are.
         EXPECT_EQ(config.IsSkipAds(), c.debugMode);
         EXPECT_EQ(config.DebugCountry(), c.debugMode ? "VN" : "");
@@ -147,7 +149,7 @@ TEST_F(KSGameConfigTest, DebugSettingsFileIsMadeReadAndReplacedWhenUnreadable) {
         KSGameConfig config(DebugModeAsked());
         config.SetupDebugMode(tools);
         config.LoadCachedDebug();
-        ASSERT_TRUE(config.DebugConfig.has_value());
+        ASSERT_TRUE(config.DebugConfig);
         EXPECT_FALSE(config.DebugConfig->IsSkipAds);
         EXPECT_TRUE(store.Read("debug_data").Ok());
     }
@@ -182,7 +184,7 @@ TEST_F(KSGameConfigTest, DebugCountryStandsInForTheDevicesInTheLocationReport) {
     manager->UpdateNewRemoteconfig(remote, false);
     auto* config = engine::GameObject::Create("Config")->AddComponent<KSGameConfig>();
     config->IsDebugMode = true;
-    config->DebugConfig = KSDebugDataModel{};
+    config->DebugConfig = std::make_unique<KSDebugDataModel>();
     config->DebugConfig->CurrentCountry = "VN";
     EXPECT_EQ(manager->ReportUserLocation(), "VN");
     config->IsDebugMode = false;
