@@ -314,6 +314,7 @@ void Engine::Tick(double unscaledDelta) {
     // 1. input
     for (auto& [type, module] : m_modules) module->OnInput();  // window events, scripts
     m_input->BeginFrame();
+    for (auto& [type, module] : m_modules) module->OnInputRead();  // pointer picking
     m_scenes->ProcessLoads();
     // 2. fixed steps with physics
     FixedPhase();

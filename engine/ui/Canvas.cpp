@@ -4,6 +4,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Screen.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRenderer.h"
 
@@ -57,6 +58,7 @@ void Canvas::ForceUpdateCanvases() {
 void Canvas::Awake() {
     if (!rectTransform()) Log::Error("canvas '" + gameObject()->name() + "' needs a RectTransform");
     Engine::Current().Module<UiRenderer>();
+    Engine::Current().Module<EventSystem>();
 }
 
 void Canvas::OnEnable() {

@@ -50,16 +50,16 @@ public:
     void PushClip(const engine::PixelRect& r) override { calls.push_back({Kind::PushClip, r, {}, {}, {}, {}}); }
     void PopClip() override { calls.push_back({Kind::PopClip, {}, {}, {}, {}, {}}); }
 
-    std::vector<const Call*> Of(Kind kind) const {
-        std::vector<const Call*> out;
+    std::vector<Call> Of(Kind kind) const {
+        std::vector<Call> out;
         for (const Call& c : calls) {
-            if (c.kind == kind) out.push_back(&c);
+            if (c.kind == kind) out.push_back(c);
         }
         return out;
     }
     std::vector<std::string> Texts() const {
         std::vector<std::string> out;
-        for (const Call* c : Of(Kind::Text)) out.push_back(c->text);
+        for (const Call& c : Of(Kind::Text)) out.push_back(c.text);
         return out;
     }
 
