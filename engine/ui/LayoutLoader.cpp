@@ -21,6 +21,7 @@
 #include "engine/ui/LayoutHooks.h"
 #include "engine/ui/LayoutProperties.h"
 #include "engine/ui/LayoutRegistry.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -535,7 +536,7 @@ private:
                                              std::pair{"Shrink", CanvasScaler::ScreenMatchMode::Shrink}}));
             s->SetMatchWidthOrHeight(p.GetFloat("matchWidthOrHeight", 0));
             s->SetScaleFactor(p.GetFloat("scaleFactor", 1));
-        } else {
+        } else if (type == "ListView") {
             ApplyListView(p, go, nodePath);
         }
     }
@@ -666,8 +667,13 @@ private:
     std::vector<PendingHandler> m_handlers;
 };
 
-void Builder::ApplyListView(LayoutProperties&, GameObject*, const std::string& nodePath) {
-    Fail(nodePath, "ListView is not available yet");
+void Builder::ApplyListView(LayoutProperties& p, GameObject* go, const std::string&) {
+    auto* list = go->AddComponent<ListView>();
+    list->SetDirection(ParseEnum(p, "direction", ListView::Direction::Vertical,
+                                 {std::pair{"Vertical", ListView::Direction::Vertical},
+                                  std::pair{"Horizontal", ListView::Direction::Horizontal}}));
+    list->SetSpacing(p.GetFloat("spacing", 0));
+    list->SetPadding(p.GetFloat("paddingStart", 0), p.GetFloat("paddingEnd", 0));
 }
 
 GameObject* Load(const std::string& path, const std::function<std::optional<std::string>()>& text, Transform* parent,
