@@ -102,6 +102,7 @@ public:
     void QueueStart(Component* c);
 
 private:
+    void ForEachModule(const std::function<void(EngineModule&)>& fn);
     void RunStarts();
     void FixedPhase(double scaledDelta);
     void UpdatePhase();
