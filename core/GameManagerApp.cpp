@@ -26,6 +26,8 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Resources.h"
 #include "engine/runtime/SceneManager.h"
+#include "engine/services/AndroidBridge.h"
+#include "engine/services/ServiceHub.h"
 #include "engine/storage/Preferences.h"
 
 namespace ostrivo {
@@ -370,8 +372,9 @@ std::string GameManager::CountryCodeFor(std::string_view networkCountry, int sys
 }
 
 std::string GameManager::GetCurrentSystemLanguage() const {
-    // A desktop has no mobile network, so no network country.
-    return CountryCodeFor({}, static_cast<int>(engine::DeviceInfo::systemLanguage()));
+    // A desktop's bridge has no mobile network, so its network country is empty.
+    return CountryCodeFor(engine::ServiceHub::Android().NetworkCountryIso(),
+                          static_cast<int>(engine::DeviceInfo::systemLanguage()));
 }
 
 std::string GameManager::ReportUserLocation() {

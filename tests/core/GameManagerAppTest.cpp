@@ -20,6 +20,8 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Resources.h"
 #include "engine/runtime/SceneManager.h"
+#include "engine/services/ServiceHub.h"
+#include "engine/services/ServiceScenario.h"
 #include "engine/storage/Preferences.h"
 #include "tests/engine/storage/TempDir.h"
 #include "tests/support/EngineFixture.h"
@@ -398,6 +400,16 @@ TEST_F(GameManagerAppTest, DesktopCountryComesFromTheLocale) {
         ScopedLocale scoped(locale);
         EXPECT_EQ(manager->GetCurrentSystemLanguage(), country) << locale;
     }
+
+    // A device bridge that reports a mobile network's country wins over the language.
+    std::string error;
+    const auto scenario = engine::ServiceScenario::Parse(R"({"device":{"networkCountryIso":"vn"}})", error);
+    ASSERT_TRUE(scenario) << error;
+    engine::ServiceHub::InstallStandIns(*scenario, {});
+    ScopedLocale greek("el_GR.UTF-8");
+    EXPECT_EQ(manager->GetCurrentSystemLanguage(), "VN");
+    engine::ServiceHub::Reset();
+    EXPECT_EQ(manager->GetCurrentSystemLanguage(), "JR");
 }
 
 TEST_F(GameManagerAppTest, HapticsFollowTheVibrationSetting) {
