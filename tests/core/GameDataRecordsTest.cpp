@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "core/ChallengeLevelDataModel.h"
+#include "core/ContentTipTrickData.h"
+#include "core/GameDataFilePath.h"
 #include "core/ListDecorateItemDataModel.h"
 #include "core/ListItemDataModel.h"
+#include "engine/runtime/Resources.h"
 
 namespace ostrivo {
 namespace {
@@ -65,6 +68,21 @@ TEST(GameDataRecordsTest, MissingKeysKeepTheirDefaults) {
     EXPECT_EQ(shop.ListBoats[0].Price, 0);  // an ad-unlocked item
     EXPECT_EQ(shop.ListBoats[0].CountAdsToUnlock, 3);
     EXPECT_FALSE(shop.ListBoats[0].CantOpen);
+}
+
+TEST(GameDataRecordsTest, ShippedLoadingTipsCoverBothThemes) {
+    const auto text = engine::Resources::LoadText(GameDataFilePath::LOADING_TIPS_PATH);
+    ASSERT_TRUE(text);
+    LoadingTipsDataModel tips;
+    ASSERT_TRUE(engine::FromJsonText(*text, tips));
+    for (const auto* list : {&tips.ListContent, &tips.ListContentDino}) {
+        ASSERT_FALSE(list->empty());
+        for (const ContentTipTrickData& tip : *list) {
+            EXPECT_FALSE(tip.Sprite.empty());
+            EXPECT_FALSE(tip.Title.empty());
+            EXPECT_FALSE(tip.Content.empty());
+        }
+    }
 }
 
 }  // namespace
