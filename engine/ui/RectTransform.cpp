@@ -14,14 +14,12 @@ RectTransform::Rect RectTransform::parentRect() const {
     return {};
 }
 
-RectTransform::Rect RectTransform::rect() const {
-    const Rect pr = parentRect();
+RectTransform::Rect RectTransform::RectIn(const Rect& pr) const {
     const glm::vec2 size = pr.size() * (m_anchorMax - m_anchorMin) + m_sizeDelta;
     return {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
 }
 
-glm::vec2 RectTransform::ReferencePoint() const {
-    const Rect pr = parentRect();
+glm::vec2 RectTransform::ReferencePointIn(const Rect& pr) const {
     return pr.min() + pr.size() * (m_anchorMin + (m_anchorMax - m_anchorMin) * m_pivot);
 }
 
@@ -49,18 +47,27 @@ void RectTransform::BeginChange() const {
 
 void RectTransform::EndChange() { UpdateLayoutTree(); }
 
-void RectTransform::UpdateLayout() {
-    TakeExternalMove();
-    const glm::vec2 local = LocalXY(*this);
-    const glm::vec2 want = ReferencePoint() + m_anchoredPosition;
-    if (want != local) SetLocalPosition({want.x, want.y, localPosition().z});
-    m_writtenLocal = LocalXY(*this);
+void RectTransform::UpdateLayout() { UpdateLayoutIn(parentRect()); }
+
+void RectTransform::UpdateLayoutIn(const Rect& pr) {
+    const glm::vec2 ref = ReferencePointIn(pr);
+    glm::vec2 local = LocalXY(*this);
+    if (local != m_writtenLocal) {
+        m_anchoredPosition = local - ref;  // moved through the Transform
+    } else if (const glm::vec2 want = ref + m_anchoredPosition; want != local) {
+        SetLocalPosition({want.x, want.y, localPosition().z});
+        local = want;
+    }
+    m_writtenLocal = local;
 }
 
-void RectTransform::UpdateLayoutTree() {
-    UpdateLayout();
+void RectTransform::UpdateLayoutTree() { UpdateLayoutTreeIn(parentRect()); }
+
+void RectTransform::UpdateLayoutTreeIn(const Rect& pr) {
+    UpdateLayoutIn(pr);
+    const Rect mine = RectIn(pr);
     for (Transform* child : children()) {
-        if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->UpdateLayoutTree();
+        if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->UpdateLayoutTreeIn(mine);
     }
 }
 
