@@ -72,18 +72,21 @@ void RectTransform::UpdateLayoutTreeIn(const Rect& pr) {
 }
 
 void RectTransform::SetAnchorMin(glm::vec2 v) {
+    if (v == m_anchorMin) return;
     BeginChange();
     m_anchorMin = v;
     EndChange();
 }
 
 void RectTransform::SetAnchorMax(glm::vec2 v) {
+    if (v == m_anchorMax) return;
     BeginChange();
     m_anchorMax = v;
     EndChange();
 }
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
+    if (min == m_anchorMin && max == m_anchorMax) return;
     BeginChange();
     m_anchorMin = min;
     m_anchorMax = max;
@@ -91,6 +94,7 @@ void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
 }
 
 void RectTransform::SetPivot(glm::vec2 v) {
+    if (v == m_pivot) return;
     BeginChange();
     m_pivot = v;
     EndChange();
