@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "app/DemoScene.h"
 #include "app/GameScenes.h"
+#include "engine/platform/HeadlessRenderer.h"
+#include "engine/platform/SignalWatcher.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/SceneManager.h"
@@ -21,8 +24,21 @@ HeadlessRunner::HeadlessRunner(HeadlessOptions options)
 HeadlessRunner::~HeadlessRunner() = default;
 
 void HeadlessRunner::Boot() {
-    RegisterGameScenes(*m_engine, GameContext{m_options.dataDir, /*headless=*/true});
+    m_engine->Module<engine::SignalWatcher>();
+    m_engine->Module<engine::HeadlessRenderer>();
+    if (m_options.demo) {
+        m_engine->scenes().Register(0, "Demo", [] { BuildDemoScene(); });
+    } else {
+        RegisterGameScenes(*m_engine, GameContext{m_options.dataDir, /*headless=*/true});
+    }
     m_engine->scenes().LoadSceneNow(0);
+}
+
+bool HeadlessRunner::Screenshot(const std::filesystem::path& file) {
+    bool written = false;
+    m_engine->Module<engine::HeadlessRenderer>().RequestScreenshot(file.string(), [&](bool ok) { written = ok; });
+    m_engine->Tick(m_options.frameLength);
+    return written;
 }
 
 void HeadlessRunner::RunFrames(int frames) { m_engine->RunFrames(frames, m_options.frameLength); }

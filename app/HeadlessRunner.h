@@ -20,6 +20,8 @@ struct HeadlessOptions {
     std::uint32_t seed = 1;
     int frames = 600;
     double frameLength = 1.0 / 60.0;
+    std::filesystem::path screenshot;  // written after the last frame when set
+    bool demo = false;
 };
 
 // Runs the game without a window on a virtual clock and reports what happened. Tests drive the
@@ -33,6 +35,8 @@ public:
     // Starts the game at scene 0, as a player's launch does.
     void Boot();
     void RunFrames(int frames);
+    // Draws the next frame into a PNG; false when it could not be written.
+    bool Screenshot(const std::filesystem::path& file);
     // The summary line: frames, game time, active scene, the scene trace and any extra fields.
     nlohmann::ordered_json Summary() const;
     // Lets a later stage add its own fields to the summary.

@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", dataDir, "folder for the profile, preferences and logs");
     cli.add_option("--seed", options.seed, "random seed")->capture_default_str();
     cli.add_option("--frames", options.frames, "frames to run")->check(CLI::NonNegativeNumber)->capture_default_str();
+    cli.add_option("--screenshot", options.screenshot, "write a PNG of the last frame");
+    cli.add_flag("--demo", options.demo, "run the engine demo scene instead of the game");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -29,6 +31,11 @@ int main(int argc, char** argv) {
     ostrivo::HeadlessRunner runner(options);
     runner.Boot();
     runner.RunFrames(options.frames);
+    if (!options.screenshot.empty() && !runner.Screenshot(options.screenshot)) {
+        std::cerr << "ostrivo-headless: could not write the screenshot " << options.screenshot << "\n";
+        std::cout << runner.Summary().dump() << std::endl;
+        return 1;
+    }
     std::cout << runner.Summary().dump() << std::endl;
     return 0;
 }

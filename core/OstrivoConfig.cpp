@@ -8,6 +8,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/physics/Collision.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Transform.h"
 
@@ -28,6 +29,17 @@ float HeadingOf(const engine::Transform& object) { return object.eulerAngles().y
 
 HitDirection Turned(HitDirection r, int quarterTurns) {
     return static_cast<HitDirection>((static_cast<int>(r) + quarterTurns) % 4);
+}
+
+// A side of the world turned into the object's frame.
+HitDirection TurnedByHeading(const engine::Transform& object, HitDirection r) {
+    switch (QuarterOf(HeadingOf(object))) {
+        case Quarter::Right: return Turned(r, 3);  // r - 1, wrapping Forward to Left
+        case Quarter::Back: return Turned(r, 2);
+        case Quarter::Left: return Turned(r, 1);
+        case Quarter::Front: return r;
+    }
+    return r;
 }
 
 // A uniform draw in [0, count) from the engine's generator, for counts past int's range.
@@ -96,6 +108,14 @@ HitDirection OstrivoConfig::ReturnDirection(std::span<const glm::vec3> contactNo
     return contactNormals.empty() ? HitDirection::Forward : ReturnDirection(contactNormals.front());
 }
 
+HitDirection OstrivoConfig::ReturnDirection(const engine::Collision& collision) {
+    return collision.contacts.empty() ? HitDirection::Forward : ReturnDirection(collision.contacts.front().normal);
+}
+
+HitDirection OstrivoConfig::ReturnDirectionLocal(const engine::Transform& object, const engine::Collision& collision) {
+    return TurnedByHeading(object, ReturnDirection(collision));
+}
+
 HitDirection OstrivoConfig::ReturnDirectionLocal(const engine::Transform& object, const glm::vec3& boatRuningDirection) {
     int column = 3;  // any other direction
     if (ApproximatelyEqual(boatRuningDirection, {0, 0, 1})) column = 0;
@@ -113,14 +133,7 @@ HitDirection OstrivoConfig::ReturnDirectionLocal(const engine::Transform& object
 
 HitDirection OstrivoConfig::ReturnDirectionLocal(const engine::Transform& object,
                                                  std::span<const glm::vec3> contactNormals) {
-    const HitDirection r = ReturnDirection(contactNormals);
-    switch (QuarterOf(HeadingOf(object))) {
-        case Quarter::Right: return Turned(r, 3);  // r - 1, wrapping Forward to Left
-        case Quarter::Back: return Turned(r, 2);
-        case Quarter::Left: return Turned(r, 1);
-        case Quarter::Front: return r;
-    }
-    return r;
+    return TurnedByHeading(object, ReturnDirection(contactNormals));
 }
 
 bool OstrivoConfig::IsBoatRotating(const engine::Transform& transform) {

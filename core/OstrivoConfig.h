@@ -10,7 +10,8 @@
 
 namespace engine {
 class Transform;
-}
+struct Collision;
+}  // namespace engine
 
 namespace ostrivo {
 
@@ -134,13 +135,15 @@ public:
     static int RandomDifferentElements(int minValue, int maxValue, const std::vector<int>& element);
 
     // The side hit, from the first contact's normal: +x Left, -x Right, +z Back, anything else
-    // (or no contact) Forward.
+    // (or no contact, as on exit) Forward.
+    static HitDirection ReturnDirection(const engine::Collision& collision);
     static HitDirection ReturnDirection(std::span<const glm::vec3> contactNormals);
     static HitDirection ReturnDirection(const glm::vec3& firstContactNormal);
 
     // A world direction of travel as a side of the object, by its heading.
     static HitDirection ReturnDirectionLocal(const engine::Transform& object, const glm::vec3& boatRuningDirection);
     // The side hit (ReturnDirection) turned into the object's frame by its heading.
+    static HitDirection ReturnDirectionLocal(const engine::Transform& object, const engine::Collision& collision);
     static HitDirection ReturnDirectionLocal(const engine::Transform& object, std::span<const glm::vec3> contactNormals);
 
     // True unless the heading is exactly 0, 90, 180 or 270.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/OstrivoConfig.h"
+#include "engine/physics/Collision.h"
 #include "engine/runtime/Random.h"
 #include "tests/support/EngineFixture.h"
 
@@ -72,8 +73,11 @@ TEST(OstrivoConfigDirections, SideHitFromTheFirstContactNormal) {
         {{{-1, 0, 0}, {1, 0, 0}}, H::Right},  // only the first contact counts
     };
     for (const Case& c : cases) {
+        engine::Collision collision;
+        for (const glm::vec3& n : c.normals) collision.contacts.push_back({glm::vec3(0), n, 0});
         EXPECT_EQ(OstrivoConfig::ReturnDirection(c.normals), c.expected)
             << (c.normals.empty() ? -1 : c.normals[0].x) << " " << (c.normals.empty() ? -1 : c.normals[0].z);
+        EXPECT_EQ(OstrivoConfig::ReturnDirection(collision), c.expected);
     }
 }
 
@@ -113,9 +117,12 @@ TEST_F(OstrivoConfigTest, SideHitTurnedByHeadingWrapsEveryQuarter) {
         {270, &hitLeft, H::Forward}, {315, &hitBack, H::Left},   {315.5f, &hitBack, H::Back},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(OstrivoConfig::ReturnDirectionLocal(BoatAt(c.heading), std::span<const glm::vec3>(*c.normals)),
-                  c.expected)
+        engine::Transform& boat = BoatAt(c.heading);
+        engine::Collision collision;
+        for (const glm::vec3& n : *c.normals) collision.contacts.push_back({glm::vec3(0), n, 0});
+        EXPECT_EQ(OstrivoConfig::ReturnDirectionLocal(boat, std::span<const glm::vec3>(*c.normals)), c.expected)
             << "heading " << c.heading;
+        EXPECT_EQ(OstrivoConfig::ReturnDirectionLocal(boat, collision), c.expected) << "heading " << c.heading;
     }
 }
 
