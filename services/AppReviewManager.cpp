@@ -10,19 +10,19 @@ void AppReviewManager::StartRequestReview() { StartCoroutine(RequestReview()); }
 engine::Coroutine AppReviewManager::RequestReview() {
     TrackingManager::Instance()->LogEvent("app_review_start");
     m_reviewManager = &engine::ServiceHub::Review();
-    engine::ServiceTask<engine::ReviewTicket> request = m_reviewManager->RequestReviewFlow();
-    co_await engine::WaitUntil([request] { return request.IsCompleted(); });
-    std::optional<engine::ReviewTicket> ticket = request.Result();
-    if (!ticket) {
+    // The tasks live in members: the waits below poll them through `this` only.
+    m_request = m_reviewManager->RequestReviewFlow();
+    co_await engine::WaitUntil([this] { return m_request.IsCompleted(); });
+    m_playReviewInfo = m_request.Result();
+    if (!m_playReviewInfo) {
         m_reviewManager = nullptr;
         co_return;
     }
-    m_playReviewInfo = ticket;
-    engine::ServiceTask<bool> flow = m_reviewManager->LaunchReviewFlow(*m_playReviewInfo);
-    co_await engine::WaitUntil([flow] { return flow.IsCompleted(); });
+    m_flow = m_reviewManager->LaunchReviewFlow(*m_playReviewInfo);
+    co_await engine::WaitUntil([this] { return m_flow.IsCompleted(); });
     m_playReviewInfo.reset();
     m_reviewManager = nullptr;
-    const bool failed = flow.IsFaulted() || flow.IsCanceled();
+    const bool failed = m_flow.IsFaulted() || m_flow.IsCanceled();
     TrackingManager::Instance()->LogEvent("app_review_finish", "id", std::string(failed ? "fail" : "success"));
 }
 

@@ -22,6 +22,8 @@ private:
     // The store review client of the current request, and the ticket between the two steps.
     engine::ReviewService* m_reviewManager = nullptr;
     std::optional<engine::ReviewTicket> m_playReviewInfo;
+    engine::ServiceTask<engine::ReviewTicket> m_request;
+    engine::ServiceTask<bool> m_flow;
 };
 
 }  // namespace ostrivo
