@@ -80,9 +80,8 @@ void FirebaseManager::Initialize() {
 }
 
 void FirebaseManager::InitializeRemoteConfig() {
-    m_firebaseRemote = &engine::ServiceHub::Analytics();
     engine::Ref<FirebaseManager> self(this);
-    m_firebaseRemote->FetchAndActivate().ContinueWithOnMainThread([self](const auto& task) {
+    engine::ServiceHub::Analytics().FetchAndActivate().ContinueWithOnMainThread([self](const auto& task) {
         if (task.IsFaulted() || task.IsCanceled()) return;
         if (FirebaseManager* manager = self.get()) manager->HandleRemoteConfigData();
     });
@@ -102,7 +101,7 @@ void FirebaseManager::ApplyRemoteValues(const engine::AnalyticsService& service,
 void FirebaseManager::HandleRemoteConfigData() {
     GameManager* game = GameManager::Instance();
     RemoteConfigDataModel& record = game->RemoteConfigData();
-    ApplyRemoteValues(m_firebaseRemote ? *m_firebaseRemote : engine::ServiceHub::Analytics(), record);
+    ApplyRemoteValues(engine::ServiceHub::Analytics(), record);
     IsLoadRemoteCompleted = true;
     game->UpdateNewRemoteconfig(record, true);
     EventDispatcher::Instance()->PostEvent(KSEventID::FirebaseLoadRemoteCompleted);

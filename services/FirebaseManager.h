@@ -50,7 +50,8 @@ private:
     void HandleRemoteConfigData();
 
     bool m_isInit = false;
-    static inline engine::AnalyticsService* m_firebaseRemote = nullptr;
+    // The remote configuration is the hub's analytics service itself; no handle of it is kept,
+    // so a service swapped by a test is never reached through a stale one.
 };
 
 }  // namespace ostrivo
