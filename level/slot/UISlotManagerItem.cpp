@@ -28,6 +28,8 @@ void Play(engine::GameObject* effect) {
 
 }  // namespace
 
+void UISlotManagerItem::SetAnimBoatSlot(engine::Animator* animator) { m_animBoatSlot = animator; }
+
 void UISlotManagerItem::SetMergeEffects(engine::GameObject* mergeBoat, engine::GameObject* fxMergeDino) {
     m_mergeBoat = mergeBoat;
     m_fxMergeDino = fxMergeDino;

@@ -33,7 +33,7 @@ public:
     void OnDespawned() override;
 
     // Layout references of the template (optional).
-    void SetAnimBoatSlot(engine::Animator* animator) { m_animBoatSlot = animator; }
+    void SetAnimBoatSlot(engine::Animator* animator);
     void SetMergeEffects(engine::GameObject* mergeBoat, engine::GameObject* fxMergeDino);
 
     // Placed at once in slot `indexSlot`, merge effects hidden.
