@@ -8,6 +8,8 @@
 #include "core/OstrivoConfig.h"
 #include "core/ProfileManager.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "level/slot/UISlotManager.h"
 #include "level/slot/UISlotManagerItem.h"
 #include "tests/level/LevelCoreFakes.h"
@@ -336,7 +338,26 @@ TEST_F(UISlotManagerTest, PicturesAndFiguresByTheme) {
         EXPECT_EQ(m_bar->ParseDataToSprite(c.data), c.sprite);
         EXPECT_EQ(m_bar->ParseDataToSpineAsset(c.data) != nullptr, c.figure);
     }
+    // In the boat theme the icon's picture widget takes the sprite and grows in.
+    engine::Sprite::Register(engine::Sprite::FromShapes("boat_small_3", {120, 100}, {engine::SpriteShape{}}));
+    ProfileManager::Instance()->SetIsUseSpine2D(false);
+    Post(Config::OnNewGameStart);
+    Arrive(S, 3);
+    Seconds(0.05);
+    const auto* picture = m_bar->CurrentSlotData().front()->GetComponentInChildren<engine::Image>(true);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->gameObject()->activeSelf());
+    ASSERT_NE(picture->sprite(), nullptr);
+    EXPECT_EQ(picture->sprite()->name(), "boat_small_3");
+    EXPECT_LT(picture->transform()->localScale().x, 1.0f);
+    Seconds(1);
+    EXPECT_FLOAT_EQ(picture->transform()->localScale().x, 1.0f);
+    engine::Sprite::Unregister("boat_small_3");
+    Post(Config::ExtendSlotIngame);
+
     // In the dinosaur theme an icon with a figure shows the figure popping up.
+    ProfileManager::Instance()->SetIsUseSpine2D(true);
+    Post(Config::OnNewGameStart);
     Arrive(S, 4);
     Seconds(0.5);
     const UISlotManagerItem* item = m_bar->CurrentSlotData().front();
