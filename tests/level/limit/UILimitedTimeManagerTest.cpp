@@ -7,6 +7,9 @@
 #include "core/OstrivoConfig.h"
 #include "core/ProfileManager.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "level/limit/UILimitedTimeManager.h"
 #include "tests/level/LevelCoreFakes.h"
 
@@ -230,6 +233,44 @@ TEST_F(UILimitedTimeManagerTest, EachKindOfLimitShowsItsTipOnce) {
     EXPECT_TRUE(m_limits->IsTutorialShowing());
     Seconds(1);
     EXPECT_FALSE(m_limits->IsTutorialShowing());
+}
+
+TEST_F(UILimitedTimeManagerTest, ThePanelWidgetsFollowTheLimit) {
+    auto child = [&](const char* name, engine::Transform* parent) {
+        return engine::GameObject::CreateWith<engine::RectTransform>(name, parent);
+    };
+    engine::GameObject* panel = child("LimitTime", m_limits->transform());
+    UILimitedTimeManager::Widgets w;
+    w.parentLimitTime = panel;
+    w.txtLimitTime = child("Text", panel->transform())->AddComponent<engine::Text>();
+    engine::GameObject* fill = child("Fill", panel->transform());
+    w.imgFillTime = static_cast<engine::RectTransform*>(fill->transform());
+    w.fillPicture = fill->AddComponent<engine::Image>();
+    w.textLevelLimitTime = child("Level", panel->transform())->AddComponent<engine::Text>();
+    w.imgBoomIcon = child("Boom", panel->transform());
+    w.iconClock = child("Clock", panel->transform());
+    m_limits->SetWidgets(w);
+
+    m_limits->SetLimitTime(75);
+    Seconds(4);  // the bar fills in after its 2 s delay
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(w.txtLimitTime->text(), "01:15");
+    EXPECT_EQ(w.textLevelLimitTime->text(), "Lvl 9");
+    EXPECT_FLOAT_EQ(w.imgFillTime->sizeDelta().x, 640);
+    EXPECT_TRUE(w.iconClock->activeSelf());
+    EXPECT_FALSE(w.imgBoomIcon->activeSelf());
+
+    m_limits->SetLimitStep(20);
+    Moves(5);
+    Frames(1);
+    EXPECT_EQ(w.txtLimitTime->text(), "15/20");
+    EXPECT_FLOAT_EQ(w.imgFillTime->sizeDelta().x, 80 + 560 * 0.75f);
+    EXPECT_TRUE(w.imgBoomIcon->activeSelf());
+    EXPECT_FALSE(w.iconClock->activeSelf());
+
+    m_limits->SetLimitTime(0);
+    Frames(1);
+    EXPECT_FALSE(panel->activeSelf());
 }
 
 }  // namespace
