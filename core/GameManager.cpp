@@ -60,8 +60,8 @@ void GameManager::UpdateNewRemoteconfig(const RemoteConfigDataModel& newRemoteDa
         *m_remoteConfigData = newRemoteData;
     }
     ApplyLocalizeSupport(m_remoteConfigData->LocalizeSupport);
-    // Still to come with their managers: the ad front end's SetupConfig and the storage
-    // addresses; the analytics screen call with ABSegment does nothing by design.
+    if (Services().AdsSetupConfig) Services().AdsSetupConfig(m_remoteConfigData.get());
+    // The analytics screen call with ABSegment does nothing by design.
     if (!isSaveFile) return;
     engine::EncryptedFileStore* store = SaveSetting::Store();
     if (!store) {

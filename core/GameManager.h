@@ -45,6 +45,8 @@ public:
         std::function<void(bool)> AdsInitConsent;  // AdsManager.InitConsent
         // TrackingManager.LogEvent(eventName, value): one text parameter named "id".
         std::function<void(std::string_view eventName, std::string_view id)> TrackingLogEvent;
+        // AdsManager.SetupConfig: the ad front end follows the live remote configuration.
+        std::function<void(RemoteConfigDataModel*)> AdsSetupConfig;
     };
     static StartupServices& Services();
 
