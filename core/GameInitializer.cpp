@@ -72,7 +72,7 @@ void GameInitializer::Start() {
     m_fetchProfile = FetchProfile();
 }
 
-void GameInitializer::Update() {
+void GameInitializer::LateUpdate() {
     SetupPercent(m_isShowDownloadPercent ? GameUtils::SoundDownloadProgress() * 100.0f
                                          : static_cast<float>(CurrentPercentLoadGame));
     DisplayTxtLoading();

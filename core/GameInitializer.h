@@ -35,7 +35,7 @@ public:
     std::string LoadingText;
 
     void Start() override;
-    void Update() override;
+    void LateUpdate() override;  // after the coroutines: shows what this frame draws
 
     engine::Task<> FetchProfile();
     engine::Coroutine IEStartGame();

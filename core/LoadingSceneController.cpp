@@ -122,7 +122,7 @@ engine::Coroutine LoadingSceneController::LoadTarget() {
     }
 }
 
-void LoadingSceneController::Update() {
+void LoadingSceneController::LateUpdate() {
     const float value = m_isShowDownloadPercent ? GameUtils::SoundDownloadProgress() : m_loadingScenePercent;
     BarFill = value;
     BarText = PercentText(value);

@@ -49,7 +49,7 @@ public:
     float TipAlpha = 0;
 
     void Start() override;
-    void Update() override;
+    void LateUpdate() override;  // after the coroutines: shows what this frame draws
     void OnDisable() override;
 
     void OnButtonReload();
