@@ -145,11 +145,39 @@ struct TaskPromiseBase : PromiseBase {
 
 }  // namespace detail
 
+namespace detail {
+
+// What every task handle shares: its state and the wait for it to finish.
+template <class T>
+class TaskHandleBase {
+public:
+    TaskHandleBase() = default;
+    explicit TaskHandleBase(std::shared_ptr<TaskState<T>> state) : m_state(std::move(state)) {}
+
+    bool IsDone() const { return !m_state || m_state->done; }
+    bool IsFaulted() const { return m_state && m_state->error; }
+
+    bool await_ready() const noexcept { return IsDone(); }
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> h) {
+        auto state = m_state;
+        WaitSpec wait;
+        wait.kind = WaitSpec::Kind::Until;
+        wait.condition = [state] { return state->done; };
+        SuspendOn(h.promise().root, h, std::move(wait));
+    }
+
+protected:
+    std::shared_ptr<TaskState<T>> m_state;
+};
+
+}  // namespace detail
+
 // An asynchronous task that belongs to nobody: it starts at once, survives scene changes, always
 // resumes on the main thread, and logs instead of crashing when it fails. Awaiting a task gives its
 // value (or rethrows its failure).
 template <class T = void>
-class Task {
+class Task : public detail::TaskHandleBase<T> {
 public:
     struct promise_type : detail::TaskPromiseBase<T, promise_type> {
         promise_type() { this->root = detail::RegisterTask(std::coroutine_handle<promise_type>::from_promise(*this)); }
@@ -161,35 +189,20 @@ public:
         }
     };
 
-    Task() = default;
-    explicit Task(std::shared_ptr<detail::TaskState<T>> state) : m_state(std::move(state)) {}
+    using detail::TaskHandleBase<T>::TaskHandleBase;
 
-    bool IsDone() const { return !m_state || m_state->done; }
-    bool IsFaulted() const { return m_state && m_state->error; }
     // The value of a finished task; empty while running or after a failure.
-    std::optional<T> Result() const { return m_state ? m_state->value : std::nullopt; }
+    std::optional<T> Result() const { return this->m_state ? this->m_state->value : std::nullopt; }
 
-    bool await_ready() const noexcept { return IsDone(); }
-    template <class P>
-    void await_suspend(std::coroutine_handle<P> h) {
-        auto state = m_state;
-        WaitSpec wait;
-        wait.kind = WaitSpec::Kind::Until;
-        wait.condition = [state] { return state->done; };
-        detail::SuspendOn(h.promise().root, h, std::move(wait));
-    }
     T await_resume() const {
-        if (!m_state) throw std::logic_error("awaited an empty task");
-        if (m_state->error) std::rethrow_exception(m_state->error);
-        return std::move(*m_state->value);
+        if (!this->m_state) throw std::logic_error("awaited an empty task");
+        if (this->m_state->error) std::rethrow_exception(this->m_state->error);
+        return std::move(*this->m_state->value);
     }
-
-private:
-    std::shared_ptr<detail::TaskState<T>> m_state;
 };
 
 template <>
-class Task<void> {
+class Task<void> : public detail::TaskHandleBase<void> {
 public:
     struct promise_type : detail::TaskPromiseBase<void, promise_type> {
         promise_type() { this->root = detail::RegisterTask(std::coroutine_handle<promise_type>::from_promise(*this)); }
@@ -197,27 +210,11 @@ public:
         void return_void() { this->state->done = true; }
     };
 
-    Task() = default;
-    explicit Task(std::shared_ptr<detail::TaskState<void>> state) : m_state(std::move(state)) {}
+    using detail::TaskHandleBase<void>::TaskHandleBase;
 
-    bool IsDone() const { return !m_state || m_state->done; }
-    bool IsFaulted() const { return m_state && m_state->error; }
-
-    bool await_ready() const noexcept { return IsDone(); }
-    template <class P>
-    void await_suspend(std::coroutine_handle<P> h) {
-        auto state = m_state;
-        WaitSpec wait;
-        wait.kind = WaitSpec::Kind::Until;
-        wait.condition = [state] { return state->done; };
-        detail::SuspendOn(h.promise().root, h, std::move(wait));
-    }
     void await_resume() const {
         if (m_state && m_state->error) std::rethrow_exception(m_state->error);
     }
-
-private:
-    std::shared_ptr<detail::TaskState<void>> m_state;
 };
 
 }  // namespace engine
