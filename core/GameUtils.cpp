@@ -4,9 +4,14 @@
 
 #include "core/KSSceneManager.h"
 #include "core/SceneID.h"
+#include "core/UIPopUpManager.h"
+#include "core/UIPopUpNotification.h"
+#include "core/UIPopUpRateUs.h"
+#include "core/UIPopUpUpdateGame.h"
 #include "engine/platform/Haptics.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/ObjectPool.h"
+#include "engine/ui/LayoutRegistry.h"
 
 namespace ostrivo {
 namespace {
@@ -27,6 +32,13 @@ void ReleasePooledObjects() {
 GameHooks& GameUtils::Hooks() {
     static GameHooks hooks;
     return hooks;
+}
+
+void GameUtils::RegisterLayoutComponents() {
+    engine::LayoutRegistry::Register<UIPopUpManager>("UIPopUpManager");
+    engine::LayoutRegistry::Register<UIPopUpNotification>("UIPopUpNotification");
+    engine::LayoutRegistry::Register<UIPopUpRateUs>("UIPopUpRateUs");
+    engine::LayoutRegistry::Register<UIPopUpUpdateGame>("UIPopUpUpdateGame");
 }
 
 void GameUtils::LoadMiniGame() {
