@@ -2,7 +2,11 @@
 
 #include <cstdio>
 
+#include "core/GameInitializer.h"
+#include "core/HomePlaceholder.h"
 #include "core/KSSceneManager.h"
+#include "core/LoadingSceneController.h"
+#include "core/UILoadingScreen.h"
 #include "core/SceneID.h"
 #include "core/UIPopUpManager.h"
 #include "core/UIPopUpNotification.h"
@@ -35,6 +39,10 @@ GameHooks& GameUtils::Hooks() {
 }
 
 void GameUtils::RegisterLayoutComponents() {
+    engine::LayoutRegistry::Register<GameInitializer>("GameInitializer");
+    engine::LayoutRegistry::Register<LoadingSceneController>("LoadingSceneController");
+    engine::LayoutRegistry::Register<UILoadingScreen>("UILoadingScreen");
+    engine::LayoutRegistry::Register<HomePlaceholder>("HomePlaceholder");
     engine::LayoutRegistry::Register<UIPopUpManager>("UIPopUpManager");
     engine::LayoutRegistry::Register<UIPopUpNotification>("UIPopUpNotification");
     engine::LayoutRegistry::Register<UIPopUpRateUs>("UIPopUpRateUs");
