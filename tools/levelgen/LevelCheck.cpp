@@ -46,10 +46,15 @@ LevelCheckResult LevelCheck::Run(const Level& level, const std::vector<int>* sto
     }
     for (const auto& [key, count] : counts) {
         if (count % 2 != 0) {
-            const std::string name = key.first == static_cast<int>(BoatType::BoomBoat)
-                                         ? std::string("bomb boats")
-                                         : "'" + std::string(BoatLayerName({static_cast<BoatType>(key.first), key.second})) + "'";
-            problems.push_back("an odd number of " + name + " (" + std::to_string(count) + ")");
+            std::string text = "an odd number of ";
+            if (key.first == static_cast<int>(BoatType::BoomBoat)) {
+                text += "bomb boats";
+            } else {
+                text += '\'';
+                text += BoatLayerName({static_cast<BoatType>(key.first), key.second});
+                text += '\'';
+            }
+            problems.push_back(text + " (" + std::to_string(count) + ")");
         }
     }
     if (nonPirates < 2) problems.push_back("no pair of boats that are not pirates");

@@ -67,7 +67,7 @@ LevelSpec LevelSet::MainSpec(int index, int count, std::uint64_t seed) {
     LevelSpec spec;
     spec.Seed = Random::Mix(seed, static_cast<std::uint64_t>(index));
     float d = count > 1 ? static_cast<float>(index) / static_cast<float>(count - 1) : 0.0f;
-    spec.Difficulty = d;
+    spec.Difficulty = d;  // set again below for breathers
     using enum BoatType;
     switch (index) {
         case 0:  // two pairs, one colour at a time
@@ -95,6 +95,7 @@ LevelSpec LevelSet::MainSpec(int index, int count, std::uint64_t seed) {
     // Every tenth level from the tenth on is a breather: a smaller board, an easier plan.
     const bool breather = index >= 10 && index % 10 == 9;
     if (breather) d *= 0.6f;
+    spec.Difficulty = d;
     spec.Sizes = {Small, Medium, Big};
     if (index < 6) spec.Width = 4, spec.Height = 5;
     else if (index < 12 || breather) spec.Width = 4, spec.Height = 6;

@@ -1,6 +1,7 @@
 #include "tools/levelgen/SolutionFile.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -23,15 +24,20 @@ std::string SolutionFile::PathFor(const std::string& mapPath) {
 }
 
 std::string SolutionFile::ToJson(const SolutionRecord& record) {
-    nlohmann::ordered_json json;
-    json["taps"] = record.Taps;
-    json["moves"] = record.Taps.size();
-    json["seconds"] = Rounded(record.Seconds);
-    json["maxBar"] = record.MaxBar;
-    json["seed"] = record.Seed;
-    json["difficulty"] = Rounded(record.Difficulty);
-    json["casualLoss"] = Rounded(record.CasualLoss);
-    return json.dump(1) + "\n";
+    // Written by hand so the taps stay on one line; the seed is text because it needs all 64 bits.
+    std::string text = "{\n \"taps\": [";
+    for (std::size_t i = 0; i < record.Taps.size(); ++i) text += (i ? ", " : "") + std::to_string(record.Taps[i]);
+    text += "],\n";
+    auto field = [&](const char* key, const nlohmann::json& value, bool last = false) {
+        text += std::string(" \"") + key + "\": " + value.dump() + (last ? "\n" : ",\n");
+    };
+    field("moves", record.Taps.size());
+    field("seconds", Rounded(record.Seconds));
+    field("maxBar", record.MaxBar);
+    field("seed", std::to_string(record.Seed));
+    field("difficulty", Rounded(record.Difficulty));
+    field("casualLoss", Rounded(record.CasualLoss), true);
+    return text + "}\n";
 }
 
 std::optional<SolutionRecord> SolutionFile::FromJson(const std::string& text, const std::string& name, std::string& error) {
@@ -59,7 +65,9 @@ std::optional<SolutionRecord> SolutionFile::FromJson(const std::string& text, co
     };
     record.Seconds = number("seconds", 0.0f);
     record.MaxBar = number("maxBar", 0);
-    record.Seed = number("seed", std::uint64_t{0});
+    if (auto seed = json.find("seed"); seed != json.end() && seed->is_string()) {
+        record.Seed = std::strtoull(seed->get<std::string>().c_str(), nullptr, 10);
+    }
     record.Difficulty = number("difficulty", 0.0f);
     record.CasualLoss = number("casualLoss", 0.0f);
     return record;

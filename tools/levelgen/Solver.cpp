@@ -158,23 +158,24 @@ ReplayResult Solver::Replay(const BoardGrid& grid, const std::vector<int>& taps)
     state.Present = grid.AllBoats();
     const auto& boats = grid.Boats();
     for (std::size_t k = 0; k < taps.size(); ++k) {
-        const std::string at = "tap " + std::to_string(k + 1) + " (boat " + std::to_string(taps[k]) + ")";
+        // Only a failing tap pays for its message.
+        auto at = [&] { return "tap " + std::to_string(k + 1) + " (boat " + std::to_string(taps[k]) + ")"; };
         if (Won(grid, state)) {
-            result.Error = at + ": the level is already won";
+            result.Error = at() + ": the level is already won";
             return result;
         }
         const std::size_t index = static_cast<std::size_t>(taps[k] - 1);
         if (taps[k] < 1 || index >= boats.size()) {
-            result.Error = at + ": no boat has this order number";
+            result.Error = at() + ": no boat has this order number";
             return result;
         }
         if ((state.Present & (std::uint64_t{1} << index)) == 0) {
-            result.Error = at + ": the boat has already left";
+            result.Error = at() + ": the boat has already left";
             return result;
         }
         const int way = grid.LeaveWay(index, state.Present);
         if (way == 0) {
-            result.Error = at + ": both lanes are blocked";
+            result.Error = at() + ": both lanes are blocked";
             return result;
         }
         result.Played.Seconds += way > 0 ? boats[index].AheadSeconds : boats[index].BehindSeconds;
@@ -183,11 +184,11 @@ ReplayResult Solver::Replay(const BoardGrid& grid, const std::vector<int>& taps)
         result.Played.MaxBar = std::max(result.Played.MaxBar, state.Bar());
         if (hadBombs && (state.Present & grid.Bombs()) == 0) result.Played.MovesToLastBomb = state.Moves;
         if (outcome == Outcome::BarFull) {
-            result.Error = at + ": the bar fills with " + std::to_string(state.Bar()) + " icons";
+            result.Error = at() + ": the bar fills with " + std::to_string(state.Bar()) + " icons";
             return result;
         }
         if (outcome == Outcome::OutOfMoves) {
-            result.Error = at + ": the moves run out with a bomb boat on the board";
+            result.Error = at() + ": the moves run out with a bomb boat on the board";
             return result;
         }
         result.Played.Taps.push_back(taps[k]);
