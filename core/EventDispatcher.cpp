@@ -90,9 +90,22 @@ void EventDispatcher::RemoveListener(std::string_view eventID, const Callback& c
     if (auto it = m_listenerString.find(eventID); it != m_listenerString.end()) RemoveLast(it->second, callback);
 }
 
-void EventDispatcher::PostEvent(KSEventID eventID, const std::any& param) { Post(m_listenersKS, eventID, param); }
+namespace {
+EventDispatcher::PostObserver& Observer() {
+    static EventDispatcher::PostObserver observer;
+    return observer;
+}
+}  // namespace
+
+void EventDispatcher::SetPostObserver(PostObserver observer) { Observer() = std::move(observer); }
+
+void EventDispatcher::PostEvent(KSEventID eventID, const std::any& param) {
+    if (Observer()) Observer()("ks:" + std::to_string(static_cast<int>(eventID)), param);
+    Post(m_listenersKS, eventID, param);
+}
 
 void EventDispatcher::PostEvent(std::string_view eventID, const std::any& param) {
+    if (Observer()) Observer()(eventID, param);
     Post(m_listenerString, eventID, param);
 }
 

@@ -78,6 +78,11 @@ public:
     void PostEvent(std::string_view eventID, const std::any& param = {});
     void ClearAllListener();
 
+    // Sees every post before its chain runs (the headless runner's trace). Enumeration ids come
+    // as "ks:<number>". Process-wide, so it outlives dispatchers.
+    using PostObserver = std::function<void(std::string_view id, const std::any& param)>;
+    static void SetPostObserver(PostObserver observer);
+
     // For tests and tools: whether an id has an entry, and its chain's length.
     bool HasEntry(KSEventID eventID) const { return m_listenersKS.contains(eventID); }
     bool HasEntry(std::string_view eventID) const { return m_listenerString.find(eventID) != m_listenerString.end(); }

@@ -29,6 +29,7 @@ void WalkNode(Transform* t, const UiNode* parent, CanvasWalk::Visitor& visitor) 
     n.gameObject = go;
     n.transform = t;
     n.rect = dynamic_cast<RectTransform*>(t);
+    if (n.rect) n.local = parent ? n.rect->RectIn(parent->rect ? parent->local : RectTransform::Rect{}) : n.rect->rect();
     bool rotated = false;
     if (parent) {
         n.world = parent->world * LocalMatrix(*t, rotated);
@@ -44,8 +45,14 @@ void WalkNode(Transform* t, const UiNode* parent, CanvasWalk::Visitor& visitor) 
     }
     for (const auto& c : go->components()) {
         Component* comp = c.get();
-        if (!comp->enabled()) continue;
-        if (auto* g = dynamic_cast<CanvasGroup*>(comp)) {
+        if (comp == t || !comp->enabled()) continue;
+        if (auto* graphic = dynamic_cast<Graphic*>(comp)) {
+            if (n.graphicCount < static_cast<int>(n.graphics.size())) {
+                n.graphics[static_cast<std::size_t>(n.graphicCount++)] = graphic;
+            } else {
+                n.moreGraphics = true;
+            }
+        } else if (auto* g = dynamic_cast<CanvasGroup*>(comp)) {
             if (g->ignoreParentGroups()) {
                 n.alpha = g->alpha();
                 n.blocksRaycasts = g->blocksRaycasts();
@@ -76,14 +83,12 @@ public:
 
     bool Enter(const UiNode& n) override {
         if (n.alpha <= 0) return false;
-        UiPaint paint{m_painter, n.world, n.alpha, m_screenHeight, m_toPainter, n.axisAligned};
+        UiPaint paint{m_painter, n.world, n.alpha, m_screenHeight, m_toPainter, n.axisAligned, n.local};
         const bool hideOwn = n.mask && !n.mask->showMaskGraphic();
-        if (!hideOwn) {
-            for (const auto& c : n.gameObject->components()) {
-                if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) g->OnPaint(paint);
-            }
+        if (!hideOwn && n.rect) {
+            n.ForEachGraphic([&](Graphic* g) { g->OnPaint(paint); });
         }
-        if (n.mask && n.rect) m_painter.PushClip(paint.Box(n.rect->rect()));
+        if (n.mask && n.rect) m_painter.PushClip(paint.Box(n.local));
         return true;
     }
 
@@ -98,6 +103,15 @@ private:
 };
 
 }  // namespace
+
+void ForEachExtraGraphic(const UiNode& node, const std::function<void(Graphic*)>& fn) {
+    int seen = 0;
+    for (const auto& c : node.gameObject->components()) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (!g || !g->enabled()) continue;
+        if (++seen > node.graphicCount) fn(g);
+    }
+}
 
 void CanvasWalk::Walk(Canvas& canvas, Visitor& visitor) {
     if (!canvas.isActiveAndEnabled()) return;

@@ -1,31 +1,52 @@
 #pragma once
+#include <array>
+#include <functional>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
+
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 class Canvas;
 class GameObject;
+class Graphic;
 class Mask;
 class Painter;
-class RectTransform;
-class Transform;
+
+struct UiNode;
+// The graphics of a node beyond the ones it holds.
+void ForEachExtraGraphic(const UiNode& node, const std::function<void(Graphic*)>& fn);
 
 // One object met on a walk down a canvas, with what its parents pass down.
 struct UiNode {
     GameObject* gameObject = nullptr;
     Transform* transform = nullptr;
     RectTransform* rect = nullptr;  // null for a plain transform
+    RectTransform::Rect local;      // its rect (empty for a plain transform)
     glm::mat4 world{1};             // local point -> screen pixels
     float alpha = 1;                // canvas groups' alpha product
     bool blocksRaycasts = true;
     bool interactable = true;
     bool axisAligned = true;
     const Mask* mask = nullptr;     // an enabled mask on this object
+    // Its enabled graphics, in component order; past the first few, the rest are found again.
+    std::array<Graphic*, 4> graphics{};
+    int graphicCount = 0;
+    bool moreGraphics = false;
+
+    template <class F>
+    void ForEachGraphic(F&& fn) const;
 };
 
 // Visits the active objects of a canvas in draw order: a parent before its children, earlier
 // siblings before later ones (so what comes later is on top). Drawing and hit-testing share it.
+template <class F>
+void UiNode::ForEachGraphic(F&& fn) const {
+    for (int i = 0; i < graphicCount; ++i) fn(graphics[static_cast<std::size_t>(i)]);
+    if (moreGraphics) ForEachExtraGraphic(*this, std::function<void(Graphic*)>(fn));
+}
+
 class CanvasWalk {
 public:
     class Visitor {

@@ -62,14 +62,11 @@ public:
         if (!n.rect) return true;
         glm::vec2 local;
         const bool onPlane = CanvasWalk::ScreenToLocal(n.world, m_point, local);
-        const bool inside = onPlane && n.rect->rect().Contains(local);
+        const bool inside = onPlane && n.local.Contains(local);
         if (n.blocksRaycasts && inside && InsideMasks()) {
-            for (const auto& c : n.gameObject->components()) {
-                auto* g = dynamic_cast<Graphic*>(c.get());
-                if (g && g->enabled() && g->raycastTarget() && g->HitTest(local)) {
-                    m_out.push_back({n.gameObject, g, m_canvas, local});
-                }
-            }
+            n.ForEachGraphic([&](Graphic* g) {
+                if (g->raycastTarget() && g->HitTest(local)) m_out.push_back({n.gameObject, g, m_canvas, local});
+            });
         }
         if (n.mask) {
             if (!inside) return false;  // nothing below can be hit
@@ -86,7 +83,7 @@ private:
     bool InsideMasks() const {
         for (const UiNode* m : m_masks) {
             glm::vec2 local;
-            if (!CanvasWalk::ScreenToLocal(m->world, m_point, local) || !m->rect->rect().Contains(local)) return false;
+            if (!CanvasWalk::ScreenToLocal(m->world, m_point, local) || !m->local.Contains(local)) return false;
         }
         return true;
     }

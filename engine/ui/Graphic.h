@@ -16,6 +16,7 @@ struct UiPaint {
     float screenHeight = 0;   // screen pixels
     glm::vec2 toPainter{1};   // painter pixels per screen pixel
     bool axisAligned = true;  // no rotation on the way: rects stay rects
+    RectTransform::Rect rect; // the widget's rect, local
 
     // A local point in painter pixels (origin top left).
     glm::vec2 ToPainter(glm::vec2 local) const;

@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -73,14 +74,25 @@ std::vector<Polygon> FillRegion(Image::FillMethod method, int origin, bool clock
     return pieces;
 }
 
+// Points around the unit circle, counter-clockwise from angle 0: shapes are drawn every frame.
+template <int N>
+const std::array<glm::vec2, N>& Circle() {
+    static const std::array<glm::vec2, N> points = [] {
+        std::array<glm::vec2, N> a{};
+        for (int i = 0; i < N; ++i) {
+            const float t = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / N;
+            a[static_cast<std::size_t>(i)] = {std::cos(t), std::sin(t)};
+        }
+        return a;
+    }();
+    return points;
+}
+
 Polygon Ellipse(glm::vec2 min, glm::vec2 max) {
-    constexpr int kSegments = 32;
     const glm::vec2 c = (min + max) * 0.5f, r = (max - min) * 0.5f;
     Polygon p;
-    for (int i = 0; i < kSegments; ++i) {
-        const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSegments;
-        p.push_back(c + glm::vec2(std::cos(a) * r.x, std::sin(a) * r.y));
-    }
+    p.reserve(32);
+    for (glm::vec2 d : Circle<32>()) p.push_back(c + d * r);
     return p;
 }
 
@@ -88,15 +100,17 @@ Polygon Ellipse(glm::vec2 min, glm::vec2 max) {
 Polygon RoundedBox(glm::vec2 min, glm::vec2 max, glm::vec2 radius) {
     radius = glm::min(radius, (max - min) * 0.5f);
     if (radius.x <= 0 || radius.y <= 0) return Box(min, max);
-    constexpr int kSteps = 6;
+    constexpr int kSteps = 6;  // per quarter turn
     const glm::vec2 centres[] = {{max.x - radius.x, min.y + radius.y}, {max.x - radius.x, max.y - radius.y},
                                  {min.x + radius.x, max.y - radius.y}, {min.x + radius.x, min.y + radius.y}};
+    const auto& circle = Circle<4 * kSteps>();
     Polygon p;
+    p.reserve(4 * (kSteps + 1));
     for (int corner = 0; corner < 4; ++corner) {
-        const float a0 = -std::numbers::pi_v<float> / 2 + static_cast<float>(corner) * std::numbers::pi_v<float> / 2;
+        // Corner 0 is the lower right: from straight down to straight right.
         for (int s = 0; s <= kSteps; ++s) {
-            const float a = a0 + (std::numbers::pi_v<float> / 2) * static_cast<float>(s) / kSteps;
-            p.push_back(centres[corner] + glm::vec2(std::cos(a) * radius.x, std::sin(a) * radius.y));
+            const int k = (3 * kSteps + corner * kSteps + s) % (4 * kSteps);
+            p.push_back(centres[corner] + circle[static_cast<std::size_t>(k)] * radius);
         }
     }
     return p;
@@ -170,13 +184,11 @@ void Image::SetNativeSize() {
 }
 
 void Image::OnPaint(const UiPaint& paint) {
-    RectTransform* rt = rectTransform();
-    if (!rt) return;
     const Color tint = EffectiveColor(paint.alpha);
     if (tint.a <= 0) return;
     const bool filled = m_type == Type::Filled && m_fillAmount < 1;
     if (m_type == Type::Filled && m_fillAmount <= 0) return;
-    RectTransform::Rect area = rt->rect();
+    RectTransform::Rect area = paint.rect;
     if (area.width <= 0 || area.height <= 0) return;
 
     if (m_sprite && m_preserveAspect && m_sprite->size().x > 0 && m_sprite->size().y > 0) {

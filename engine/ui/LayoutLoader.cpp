@@ -37,7 +37,7 @@ using json = nlohmann::json;
 using Kind = LayoutBinder::Handler::Kind;
 
 // A handler named in the file, with its fixed argument if any: "OnButtonStar(4)".
-struct HandlerSpec {
+struct HandlerCall {
     std::string name;
     bool hasArg = false;
     Kind argKind = Kind::Void;
@@ -61,38 +61,38 @@ bool IsIdentifier(const std::string& s) {
     return true;
 }
 
-HandlerSpec ParseSpec(const std::string& text) {
-    HandlerSpec spec;
+HandlerCall ParseHandlerCall(const std::string& text) {
+    HandlerCall call;
     const std::string t = Trim(text);
     const std::size_t open = t.find('(');
     if (open == std::string::npos) {
-        spec.name = t;
+        call.name = t;
     } else {
         if (t.back() != ')') throw LayoutError("cannot read handler '" + text + "'");
-        spec.name = Trim(std::string_view(t).substr(0, open));
+        call.name = Trim(std::string_view(t).substr(0, open));
         const std::string arg = Trim(std::string_view(t).substr(open + 1, t.size() - open - 2));
-        spec.hasArg = true;
+        call.hasArg = true;
         if (arg == "true" || arg == "false") {
-            spec.argKind = Kind::Bool;
-            spec.b = arg == "true";
+            call.argKind = Kind::Bool;
+            call.b = arg == "true";
         } else if (arg.size() >= 2 && (arg.front() == '\'' || arg.front() == '"') && arg.back() == arg.front()) {
-            spec.argKind = Kind::String;
-            spec.s = arg.substr(1, arg.size() - 2);
+            call.argKind = Kind::String;
+            call.s = arg.substr(1, arg.size() - 2);
         } else {
             const char* first = arg.data();
             const char* last = arg.data() + arg.size();
-            if (auto [p, ec] = std::from_chars(first, last, spec.i); ec == std::errc() && p == last && !arg.empty()) {
-                spec.argKind = Kind::Int;
-                spec.f = static_cast<float>(spec.i);
-            } else if (auto [q, ec2] = std::from_chars(first, last, spec.f); ec2 == std::errc() && q == last && !arg.empty()) {
-                spec.argKind = Kind::Float;
+            if (auto [p, ec] = std::from_chars(first, last, call.i); ec == std::errc() && p == last && !arg.empty()) {
+                call.argKind = Kind::Int;
+                call.f = static_cast<float>(call.i);
+            } else if (auto [q, ec2] = std::from_chars(first, last, call.f); ec2 == std::errc() && q == last && !arg.empty()) {
+                call.argKind = Kind::Float;
             } else {
                 throw LayoutError("cannot read the argument of handler '" + text + "'");
             }
         }
     }
-    if (!IsIdentifier(spec.name)) throw LayoutError("cannot read handler '" + text + "'");
-    return spec;
+    if (!IsIdentifier(call.name)) throw LayoutError("cannot read handler '" + text + "'");
+    return call;
 }
 
 const char* KindName(Kind k) {
@@ -107,31 +107,31 @@ const char* KindName(Kind k) {
 }
 
 // The handler called with the file's fixed argument.
-std::function<void()> WithFixedArgument(const LayoutBinder::Handler& h, const HandlerSpec& spec) {
+std::function<void()> WithFixedArgument(const LayoutBinder::Handler& h, const HandlerCall& call) {
     switch (h.kind) {
         case Kind::Void:
-            throw LayoutError("handler '" + spec.name + "' takes no argument");
+            throw LayoutError("handler '" + call.name + "' takes no argument");
         case Kind::Int:
-            if (spec.argKind != Kind::Int) break;
-            return [fn = h.onInt, v = spec.i] { fn(v); };
+            if (call.argKind != Kind::Int) break;
+            return [fn = h.onInt, v = call.i] { fn(v); };
         case Kind::Float:
-            if (spec.argKind != Kind::Int && spec.argKind != Kind::Float) break;
-            return [fn = h.onFloat, v = spec.f] { fn(v); };
+            if (call.argKind != Kind::Int && call.argKind != Kind::Float) break;
+            return [fn = h.onFloat, v = call.f] { fn(v); };
         case Kind::Bool:
-            if (spec.argKind != Kind::Bool) break;
-            return [fn = h.onBool, v = spec.b] { fn(v); };
+            if (call.argKind != Kind::Bool) break;
+            return [fn = h.onBool, v = call.b] { fn(v); };
         case Kind::String:
-            if (spec.argKind != Kind::String) break;
-            return [fn = h.onString, v = spec.s] { fn(v); };
+            if (call.argKind != Kind::String) break;
+            return [fn = h.onString, v = call.s] { fn(v); };
     }
-    throw LayoutError("handler '" + spec.name + "' takes " + KindName(h.kind) + ", not " + KindName(spec.argKind));
+    throw LayoutError("handler '" + call.name + "' takes " + KindName(h.kind) + ", not " + KindName(call.argKind));
 }
 
-std::function<void()> NeedsNothing(const LayoutBinder::Handler& h, const HandlerSpec& spec) {
-    if (spec.hasArg) return WithFixedArgument(h, spec);
+std::function<void()> NeedsNothing(const LayoutBinder::Handler& h, const HandlerCall& call) {
+    if (call.hasArg) return WithFixedArgument(h, call);
     if (h.kind != Kind::Void) {
-        throw LayoutError("handler '" + spec.name + "' takes " + KindName(h.kind) + "; give it in the file, as " +
-                          spec.name + "(...)");
+        throw LayoutError("handler '" + call.name + "' takes " + KindName(h.kind) + "; give it in the file, as " +
+                          call.name + "(...)");
     }
     return h.onVoid;
 }
@@ -224,9 +224,9 @@ private:
         Ref<GameObject> node;
         std::string nodePath;
         std::string event;
-        std::vector<std::string> specs;
+        std::vector<std::string> calls;
         // Connects one resolved handler to the widget's event.
-        std::function<void(const LayoutBinder::Handler&, const HandlerSpec&)> connect;
+        std::function<void(const LayoutBinder::Handler&, const HandlerCall&)> connect;
     };
 
     [[noreturn]] void Fail(const std::string& nodePath, const std::string& message) const {
@@ -362,10 +362,10 @@ private:
     }
 
     void Handlers(LayoutProperties& p, const std::string& key, GameObject* go, const std::string& nodePath,
-                  const std::string& type, std::function<void(const LayoutBinder::Handler&, const HandlerSpec&)> connect) {
-        std::vector<std::string> specs = p.GetStrings(key);
-        if (specs.empty()) return;
-        m_handlers.push_back({go, nodePath, type + "." + key, std::move(specs), std::move(connect)});
+                  const std::string& type, std::function<void(const LayoutBinder::Handler&, const HandlerCall&)> connect) {
+        std::vector<std::string> calls = p.GetStrings(key);
+        if (calls.empty()) return;
+        m_handlers.push_back({go, nodePath, type + "." + key, std::move(calls), std::move(connect)});
     }
 
     void ApplySelectable(Selectable& s, LayoutProperties& p, GameObject* go, const std::string& nodePath, const std::string& type) {
@@ -459,8 +459,8 @@ private:
             auto* b = go->AddComponent<Button>();
             ApplySelectable(*b, p, go, nodePath, type);
             Ref<Button> ref(b);
-            Handlers(p, "onClick", go, nodePath, type, [ref](const LayoutBinder::Handler& h, const HandlerSpec& spec) {
-                ref->onClick().AddBoundListener(NeedsNothing(h, spec));
+            Handlers(p, "onClick", go, nodePath, type, [ref](const LayoutBinder::Handler& h, const HandlerCall& call) {
+                ref->onClick().AddBoundListener(NeedsNothing(h, call));
             });
         } else if (type == "Toggle") {
             auto* t = go->AddComponent<Toggle>();
@@ -469,11 +469,11 @@ private:
             Ref<Toggle> ref(t);
             Link<Graphic>(p, "graphic", go, nodePath, type, [ref](Graphic* g) { if (ref) ref->SetGraphic(g); });
             Link<ToggleGroup>(p, "group", go, nodePath, type, [ref](ToggleGroup* g) { if (ref) ref->SetGroup(g); });
-            Handlers(p, "onValueChanged", go, nodePath, type, [ref](const LayoutBinder::Handler& h, const HandlerSpec& spec) {
-                if (!spec.hasArg && h.kind == Kind::Bool) {
+            Handlers(p, "onValueChanged", go, nodePath, type, [ref](const LayoutBinder::Handler& h, const HandlerCall& call) {
+                if (!call.hasArg && h.kind == Kind::Bool) {
                     ref->onValueChanged().AddBoundListener(h.onBool);
                 } else {
-                    ref->onValueChanged().AddBoundListener([fn = NeedsNothing(h, spec)](bool) { fn(); });
+                    ref->onValueChanged().AddBoundListener([fn = NeedsNothing(h, call)](bool) { fn(); });
                 }
             });
         } else if (type == "ToggleGroup") {
@@ -487,11 +487,11 @@ private:
             Link<Text>(p, "textComponent", go, nodePath, type, [ref](Text* t) { if (ref) ref->SetTextComponent(t); });
             Link<Graphic>(p, "placeholder", go, nodePath, type, [ref](Graphic* g) { if (ref) ref->SetPlaceholder(g); });
             auto stringEvent = [ref](UiEvent<const std::string&>& (InputField::*event)()) {
-                return [ref, event](const LayoutBinder::Handler& h, const HandlerSpec& spec) {
-                    if (!spec.hasArg && h.kind == Kind::String) {
+                return [ref, event](const LayoutBinder::Handler& h, const HandlerCall& call) {
+                    if (!call.hasArg && h.kind == Kind::String) {
                         (ref.get()->*event)().AddBoundListener(h.onString);
                     } else {
-                        (ref.get()->*event)().AddBoundListener([fn = NeedsNothing(h, spec)](const std::string&) { fn(); });
+                        (ref.get()->*event)().AddBoundListener([fn = NeedsNothing(h, call)](const std::string&) { fn(); });
                     }
                 };
             };
@@ -580,14 +580,14 @@ private:
         }
     }
 
-    void AddRootComponent(const json& spec, GameObject* go, const std::string& nodePath) {
+    void AddRootComponent(const json& call, GameObject* go, const std::string& nodePath) {
         std::string type;
         json props = json::object();
-        if (spec.is_string()) {
-            type = spec.get<std::string>();
-        } else if (spec.is_object() && spec.contains("type") && spec["type"].is_string()) {
-            type = spec["type"].get<std::string>();
-            props = spec;
+        if (call.is_string()) {
+            type = call.get<std::string>();
+        } else if (call.is_object() && call.contains("type") && call["type"].is_string()) {
+            type = call["type"].get<std::string>();
+            props = call;
         } else {
             throw LayoutError(m_path + ": \"component\" must name a component type");
         }
@@ -622,10 +622,10 @@ private:
         for (const PendingHandler& pending : m_handlers) {
             GameObject* node = pending.node.get();
             if (!node) continue;
-            for (const std::string& text : pending.specs) {
-                HandlerSpec spec;
+            for (const std::string& text : pending.calls) {
+                HandlerCall call;
                 try {
-                    spec = ParseSpec(text);
+                    call = ParseHandlerCall(text);
                 } catch (const LayoutError& e) {
                     Fail(pending.nodePath, pending.event + ": " + e.what());
                 }
@@ -638,7 +638,7 @@ private:
                         if (!h) continue;
                         auto it = binders.find(h);
                         if (it == binders.end()) continue;
-                        if ((found = it->second.Find(spec.name))) break;
+                        if ((found = it->second.Find(call.name))) break;
                         for (const std::string& n : it->second.Names()) offered.push_back(n);
                     }
                     if (t->gameObject() == m_rootObject) break;
@@ -646,11 +646,11 @@ private:
                 if (!found) {
                     std::string list;
                     for (const std::string& n : offered) list += (list.empty() ? "" : ", ") + n;
-                    Fail(pending.nodePath, pending.event + ": no handler '" + spec.name + "'" +
+                    Fail(pending.nodePath, pending.event + ": no handler '" + call.name + "'" +
                                                (list.empty() ? " (no component above offers handlers)" : " (offered: " + list + ")"));
                 }
                 try {
-                    pending.connect(*found, spec);
+                    pending.connect(*found, call);
                 } catch (const LayoutError& e) {
                     Fail(pending.nodePath, pending.event + ": " + e.what());
                 }

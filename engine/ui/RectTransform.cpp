@@ -14,14 +14,12 @@ RectTransform::Rect RectTransform::parentRect() const {
     return {};
 }
 
-RectTransform::Rect RectTransform::rect() const {
-    const Rect pr = parentRect();
+RectTransform::Rect RectTransform::RectIn(const Rect& pr) const {
     const glm::vec2 size = pr.size() * (m_anchorMax - m_anchorMin) + m_sizeDelta;
     return {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
 }
 
-glm::vec2 RectTransform::ReferencePoint() const {
-    const Rect pr = parentRect();
+glm::vec2 RectTransform::ReferencePointIn(const Rect& pr) const {
     return pr.min() + pr.size() * (m_anchorMin + (m_anchorMax - m_anchorMin) * m_pivot);
 }
 
@@ -49,34 +47,46 @@ void RectTransform::BeginChange() const {
 
 void RectTransform::EndChange() { UpdateLayoutTree(); }
 
-void RectTransform::UpdateLayout() {
-    TakeExternalMove();
-    const glm::vec2 local = LocalXY(*this);
-    const glm::vec2 want = ReferencePoint() + m_anchoredPosition;
-    if (want != local) SetLocalPosition({want.x, want.y, localPosition().z});
-    m_writtenLocal = LocalXY(*this);
+void RectTransform::UpdateLayout() { UpdateLayoutIn(parentRect()); }
+
+void RectTransform::UpdateLayoutIn(const Rect& pr) {
+    const glm::vec2 ref = ReferencePointIn(pr);
+    glm::vec2 local = LocalXY(*this);
+    if (local != m_writtenLocal) {
+        m_anchoredPosition = local - ref;  // moved through the Transform
+    } else if (const glm::vec2 want = ref + m_anchoredPosition; want != local) {
+        SetLocalPosition({want.x, want.y, localPosition().z});
+        local = want;
+    }
+    m_writtenLocal = local;
 }
 
-void RectTransform::UpdateLayoutTree() {
-    UpdateLayout();
+void RectTransform::UpdateLayoutTree() { UpdateLayoutTreeIn(parentRect()); }
+
+void RectTransform::UpdateLayoutTreeIn(const Rect& pr) {
+    UpdateLayoutIn(pr);
+    const Rect mine = RectIn(pr);
     for (Transform* child : children()) {
-        if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->UpdateLayoutTree();
+        if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->UpdateLayoutTreeIn(mine);
     }
 }
 
 void RectTransform::SetAnchorMin(glm::vec2 v) {
+    if (v == m_anchorMin) return;
     BeginChange();
     m_anchorMin = v;
     EndChange();
 }
 
 void RectTransform::SetAnchorMax(glm::vec2 v) {
+    if (v == m_anchorMax) return;
     BeginChange();
     m_anchorMax = v;
     EndChange();
 }
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
+    if (min == m_anchorMin && max == m_anchorMax) return;
     BeginChange();
     m_anchorMin = min;
     m_anchorMax = max;
@@ -84,6 +94,7 @@ void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
 }
 
 void RectTransform::SetPivot(glm::vec2 v) {
+    if (v == m_pivot) return;
     BeginChange();
     m_pivot = v;
     EndChange();

@@ -45,7 +45,9 @@ public:
     void SetOffsetMax(glm::vec2 v);
 
     // The rect in local coordinates (pivot at the origin).
-    Rect rect() const;
+    Rect rect() const { return RectIn(parentRect()); }
+    // The rect it would have in a parent rect (walks down the tree use it to skip the climb).
+    Rect RectIn(const Rect& parentRect) const;
     glm::vec2 size() const { return rect().size(); }
     // Corners in world space: bottom left, top left, top right, bottom right. Screen-space
     // canvases put world space in screen pixels (origin bottom left).
@@ -68,7 +70,10 @@ public:
     RectTransform* parentRectTransform() const;
 
 private:
-    glm::vec2 ReferencePoint() const;
+    glm::vec2 ReferencePoint() const { return ReferencePointIn(parentRect()); }
+    glm::vec2 ReferencePointIn(const Rect& parentRect) const;
+    void UpdateLayoutIn(const Rect& parentRect);
+    void UpdateLayoutTreeIn(const Rect& parentRect);
     // Absorbs a local position set from outside (a tween, a re-parent) into the anchored position.
     void TakeExternalMove() const;
     // Around a change of this rect's geometry: the subtree takes in outside moves against the old

@@ -178,8 +178,7 @@ std::vector<std::vector<Text::Run>> Text::ParseRichText(const std::string& text,
 }
 
 void Text::OnPaint(const UiPaint& paint) {
-    RectTransform* rt = rectTransform();
-    if (!rt || m_text.empty()) return;
+    if (m_text.empty()) return;
     const Color color = EffectiveColor(paint.alpha);
     if (color.a <= 0) return;
     const float ppu = paint.PixelsPerUnit();
@@ -192,13 +191,19 @@ void Text::OnPaint(const UiPaint& paint) {
     style.outlineWidth = m_outlineWidth * ppu;
     style.outlineColor = m_outlineColor;
     style.outlineColor.a *= color.a;
-    const PixelRect box = paint.Box(rt->rect());
+    const PixelRect box = paint.Box(paint.rect);
     if (!m_richText || m_text.find('<') == std::string::npos) {
         paint.painter.Text(m_text, box, style);
         return;
     }
     const Run base{{}, m_bold, m_color, static_cast<float>(m_fontSize)};
-    const auto lines = ParseRichText(m_text, base);
+    if (m_parsed.empty() || m_parsedText != m_text || m_parsedBase.bold != base.bold || m_parsedBase.color != base.color ||
+        m_parsedBase.size != base.size) {
+        m_parsed = ParseRichText(m_text, base);
+        m_parsedText = m_text;
+        m_parsedBase = base;
+    }
+    const auto& lines = m_parsed;
     if (lines.size() == 1 && lines[0].size() == 1 && lines[0][0].bold == m_bold && lines[0][0].color == m_color &&
         lines[0][0].size == base.size) {
         paint.painter.Text(lines[0][0].text, box, style);  // only unknown markup: shown as is

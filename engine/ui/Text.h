@@ -77,6 +77,10 @@ private:
     float m_outlineWidth = 0;
     Color m_outlineColor{0, 0, 0, 1};
     bool m_richText = false;
+    // The last parse, reused while the text and its base style stay the same.
+    mutable std::string m_parsedText;
+    mutable Run m_parsedBase;
+    mutable std::vector<std::vector<Run>> m_parsed;
 };
 
 }  // namespace engine
