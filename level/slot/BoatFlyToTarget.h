@@ -1,10 +1,7 @@
 #pragma once
+#include "level/boat/BoatType.h"
 
 namespace ostrivo {
-
-// The size of a boat as the bar and the level count it; BoomBoat is the bomb boat of
-// step-limited levels.
-enum class BoatType { None = 0, Small = 1, Medium = 2, Big = 3, BoomBoat = 4 };
 
 // A boat that left the board, as the match bar keeps it.
 struct BoatTargetDataModel {
