@@ -87,6 +87,7 @@ public:
     bool IsAllBoatOutParking() const;
     bool IsFinishLevelLimitStep() const;
     int TileMapWidth() const { return m_widthRatio; }
+    int TileMapHeight() const { return m_mapHeight; }
     float MapRatioScale() const { return m_mapRatioScale; }
     void DisableProp();
     void DisableFences();
