@@ -2,8 +2,6 @@
 
 #include "core/GameManager.h"
 #include "core/GameUtils.h"
-#include "core/KSGameConfig.h"
-#include "core/ScriptLocalization.h"
 #include "core/SoundManager.h"
 #include "online/NakamaManager.h"
 #include "services/AppReviewManager.h"
@@ -33,18 +31,12 @@ void WireStartupHooks() {
         TrackingManager::Instance()->LogEvent(std::string(eventName), std::move(parameters));
     };
     hooks.SetCurrentScreen = [](std::string_view screen) { TrackingManager::Instance()->SetCurrentScreen(std::string(screen)); };
-    hooks.GameManagerInitialize = [] { GameManager::Instance()->Initialize(); };
-    hooks.LoadListsItemShopData = [] { GameManager::Instance()->LoadListsItemShopData(); };
-    hooks.IsWaitRemoteConfigLoaded = [] { return KSGameConfig::Instance()->IsWaitRemoteConfigLoaded; };
-    hooks.TimeWaitLoadRemoteConfig = [] { return KSGameConfig::Instance()->TimeWaitLoadRemoteConfig; };
     hooks.IsGameServerInitialized = [] { return NakamaManager::Instance()->IsInitialized(); };
     hooks.HasGameServerAccount = [] { return NakamaManager::Instance()->Account() != nullptr; };
     hooks.PlayButtonSound = [] { SoundManager::Instance()->PlayButtonSoundEx(); };
     hooks.StopCurrentSong = [] { SoundManager::Instance()->StopSong(); };
     hooks.PlaySoundBackgroundNormal = [] { SoundManager::Instance()->PlaySoundBackground(GamePlayType::Normal, true); };
     hooks.StartRequestReview = [] { AppReviewManager::Instance()->StartRequestReview(); };
-    hooks.IsVibration = [] { return GameManager::Instance()->IsVibration(); };
-    hooks.Localize = [](std::string_view term) { return ScriptLocalization::Get(term); };
 }
 
 }  // namespace
