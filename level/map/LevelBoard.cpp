@@ -8,6 +8,7 @@
 #include "engine/runtime/Camera.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Templates.h"
+#include "level/board/BoardChannel.h"
 #include "level/boat/templates/BoardTemplates.h"
 #include "level/map/ABTestBackGround.h"
 #include "level/map/BackgroundManager.h"
@@ -180,7 +181,11 @@ LevelBoard LevelBoard::Create(engine::Camera* camera) {
     loader->m_camera = camera;
     loader->LoadMapLists();
 
+    auto* channel = trigger->AddComponent<BoardChannel>();
+    channel->SetMapLoader(loader);
+
     board.Loader = loader;
+    board.Channel = channel;
     board.Backdrop = backdrop;
     board.Camera = camera;
     return board;

@@ -9,6 +9,7 @@ class Transform;
 namespace ostrivo {
 
 class ABTestBackGround;
+class BoardChannel;
 class MapLoader;
 
 // The board part of the level scene, built by code: the water, the board's frame (its water, the
@@ -19,6 +20,7 @@ struct LevelBoard {
     engine::Ref<ABTestBackGround> Backdrop;
     engine::Ref<engine::Camera> Camera;
     engine::Ref<engine::Transform> TriggerLimit;  // the leave-board trigger goes under it
+    engine::Ref<BoardChannel> Channel;            // the lane to the exit, on the trigger holder
 
     // Registers the board templates when missing and reads the map lists; uses `camera` (else the
     // main camera, else a new one).
