@@ -10,6 +10,7 @@
 #include "engine/runtime/Templates.h"
 #include "level/MainGameController.h"
 #include "level/MainGameControllerSeams.h"
+#include "level/board/BoardChannel.h"
 #include "level/boat/templates/BoardTemplates.h"
 #include "level/limit/UILimitedTimeManager.h"
 #include "level/map/ABTestBackGround.h"
@@ -184,7 +185,11 @@ LevelBoard LevelBoard::Create(engine::Camera* camera) {
     loader->m_camera = camera;
     loader->LoadMapLists();
 
+    auto* channel = trigger->AddComponent<BoardChannel>();
+    channel->SetMapLoader(loader);
+
     board.Loader = loader;
+    board.Channel = channel;
     board.Backdrop = backdrop;
     board.Camera = camera;
     return board;

@@ -10,6 +10,7 @@ namespace ostrivo {
 
 class ABTestBackGround;
 class MainGameController;
+class BoardChannel;
 class MapLoader;
 class UILimitedTimeManager;
 
@@ -21,6 +22,7 @@ struct LevelBoard {
     engine::Ref<ABTestBackGround> Backdrop;
     engine::Ref<engine::Camera> Camera;
     engine::Ref<engine::Transform> TriggerLimit;  // the leave-board trigger goes under it
+    engine::Ref<BoardChannel> Channel;            // the lane to the exit, on the trigger holder
 
     // Registers the board templates when missing and reads the map lists; uses `camera` (else the
     // main camera, else a new one).

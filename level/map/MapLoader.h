@@ -91,6 +91,7 @@ public:
     // The boat placed with this order number by the current load is a pirate.
     bool IsPirateBoat(int boatOder) const override;
     int TileMapWidth() const { return m_widthRatio; }
+    int TileMapHeight() const { return m_mapHeight; }
     float MapRatioScale() const { return m_mapRatioScale; }
     void DisableProp();
     void DisableFences();
