@@ -191,6 +191,7 @@ void UIInGame::OnLayoutLoaded(engine::Layout& layout) {
     for (auto& tool : m_arrayButtonTools) {
         if (tool) tool->SetActive(false);
     }
+    m_buttonAddTime->gameObject()->SetActive(false);
 }
 
 void UIInGame::Awake() {
@@ -395,6 +396,8 @@ void UIInGame::SetupTarget(bool isTarget) {
 
 void UIInGame::SetLimitTime(float timeLimit) {
     if (m_textLevelNew) m_textLevelNew->gameObject()->SetActive(timeLimit == 0);
+    // More time only means something on a timed level.
+    if (m_buttonAddTime) m_buttonAddTime->gameObject()->SetActive(timeLimit > 0);
     if (m_uiLimitedModeManager) m_uiLimitedModeManager->SetLimitTime(timeLimit);
 }
 
