@@ -4,6 +4,7 @@
 
 #include "app/DemoScene.h"
 #include "app/GameScenes.h"
+#include "app/ServiceWiring.h"
 #include "engine/platform/HeadlessRenderer.h"
 #include "engine/platform/SignalWatcher.h"
 #include "engine/runtime/Engine.h"
@@ -23,15 +24,21 @@ HeadlessRunner::HeadlessRunner(HeadlessOptions options)
 
 HeadlessRunner::~HeadlessRunner() = default;
 
-void HeadlessRunner::Boot() {
+bool HeadlessRunner::Boot(std::string* error) {
     m_engine->Module<engine::SignalWatcher>();
     m_engine->Module<engine::HeadlessRenderer>();
     if (m_options.demo) {
         m_engine->scenes().Register(0, "Demo", [] { BuildDemoScene(); });
     } else {
+        std::string problem;
+        if (!WireGameServices(m_options.dataDir, m_options.servicesScenario, problem)) {
+            if (error) *error = problem;
+            return false;
+        }
         RegisterGameScenes(*m_engine, GameContext{m_options.dataDir, /*headless=*/true});
     }
     m_engine->scenes().LoadSceneNow(0);
+    return true;
 }
 
 bool HeadlessRunner::Screenshot(const std::filesystem::path& file) {

@@ -22,6 +22,7 @@ struct HeadlessOptions {
     double frameLength = 1.0 / 60.0;
     std::filesystem::path screenshot;  // written after the last frame when set
     bool demo = false;
+    std::filesystem::path servicesScenario;  // the stand-ins' script; default from the data folder
 };
 
 // Runs the game without a window on a virtual clock and reports what happened. Tests drive the
@@ -32,8 +33,9 @@ public:
     ~HeadlessRunner();
 
     engine::Engine& engine() { return *m_engine; }
-    // Starts the game at scene 0, as a player's launch does.
-    void Boot();
+    // Starts the game at scene 0, as a player's launch does. False (with `error`) when the
+    // services scenario is bad.
+    bool Boot(std::string* error = nullptr);
     void RunFrames(int frames);
     // Draws the next frame into a PNG; false when it could not be written.
     bool Screenshot(const std::filesystem::path& file);

@@ -6,6 +6,7 @@
 
 #include "app/DemoScene.h"
 #include "app/GameScenes.h"
+#include "app/ServiceWiring.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/MixerAudio.h"
 #include "engine/audio/SoundManifest.h"
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", dataDir, "folder for the profile and preferences");
     cli.add_flag("--demo", demo, "show the engine demo scene instead of the game");
     cli.add_option("--seed", seed, "random seed");
+    std::string services;
+    cli.add_option("--services", services, "scenario file for the outside services' stand-ins");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -55,6 +58,11 @@ int main(int argc, char** argv) {
     if (demo) {
         engine.scenes().Register(0, "Demo", [] { ostrivo::BuildDemoScene(); });
     } else {
+        std::string error;
+        if (!ostrivo::WireGameServices(*dir, services, error)) {
+            std::cerr << "ostrivo: " << error << "\n";
+            return 2;
+        }
         ostrivo::RegisterGameScenes(engine, ostrivo::GameContext{*dir, /*headless=*/false});
     }
     engine.scenes().LoadSceneNow(0);

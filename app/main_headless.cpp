@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
     cli.add_option("--frames", options.frames, "frames to run")->check(CLI::NonNegativeNumber)->capture_default_str();
     cli.add_option("--screenshot", options.screenshot, "write a PNG of the last frame");
     cli.add_flag("--demo", options.demo, "run the engine demo scene instead of the game");
+    std::string services;
+    cli.add_option("--services", services, "scenario file for the outside services' stand-ins");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -28,8 +30,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     options.dataDir = *dir;
+    options.servicesScenario = services;
     ostrivo::HeadlessRunner runner(options);
-    runner.Boot();
+    std::string error;
+    if (!runner.Boot(&error)) {
+        std::cerr << "ostrivo-headless: " << error << "\n";
+        return 2;
+    }
     runner.RunFrames(options.frames);
     if (!options.screenshot.empty() && !runner.Screenshot(options.screenshot)) {
         std::cerr << "ostrivo-headless: could not write the screenshot " << options.screenshot << "\n";

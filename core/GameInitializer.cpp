@@ -5,6 +5,7 @@
 
 #include "core/GameManager.h"
 #include "core/GameUtils.h"
+#include "core/KSGameConfig.h"
 #include "core/KSPlayerPrefsDefine.h"
 #include "core/OstrivoConfig.h"
 #include "core/ProfileManager.h"
@@ -17,19 +18,13 @@
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/Time.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 
 namespace ostrivo {
 namespace {
-
-bool WaitRemoteConfigLoaded() {
-    const auto& hook = GameUtils::Hooks().IsWaitRemoteConfigLoaded;
-    return !hook || hook();
-}
-
-float TimeWaitLoadRemoteConfig() {
-    const auto& hook = GameUtils::Hooks().TimeWaitLoadRemoteConfig;
-    return hook ? hook() : 5.0f;
-}
 
 bool GameServerInitialized() {
     const auto& hook = GameUtils::Hooks().IsGameServerInitialized;
@@ -61,11 +56,7 @@ std::shared_ptr<engine::AsyncOperation> LoadHeldBack(int buildIndex) {
 
 void GameInitializer::Start() {
     CurrentPercentLoadGame = 25;
-    if (auto& init = GameUtils::Hooks().GameManagerInitialize) {
-        init();
-    } else {
-        GameManager::Instance()->LoadLocalRemoteConfig();
-    }
+    GameManager::Instance()->Initialize();
     ProfileManager::Instance()->BoatInitialize();
     StartCoroutine(IEStartGame());
     // Not awaited by anything: a failure is logged by the task and costs only the avatar update.
@@ -117,12 +108,12 @@ engine::Coroutine GameInitializer::IEStartGame() {
         co_await engine::WaitForSeconds(2.0);
         GameManager::Instance()->RemoteConfigData().ApplyStartupOverride();
         load = LoadHeldBack(SceneID::MenuHome);
-        if (auto& tables = GameUtils::Hooks().LoadListsItemShopData) tables();
+        GameManager::Instance()->LoadListsItemShopData();
     } else {
         CurrentPercentLoadGame = 60;
         co_await IEWaitConsentCheck();
         co_await IEWaitRemoteConfig();
-        if (auto& tables = GameUtils::Hooks().LoadListsItemShopData) tables();
+        GameManager::Instance()->LoadListsItemShopData();
         ProfileManager::Instance()->ConfigNewUser();
         GameUtils::LogEventAccumulated("first_game_open");
         MarkFirstLaunchDone();
@@ -160,11 +151,12 @@ engine::Coroutine GameInitializer::IEWaitConsentCheck() {
 }
 
 engine::Coroutine GameInitializer::IEWaitRemoteConfig() {
-    if (!WaitRemoteConfigLoaded()) {
+    const KSGameConfig& config = *KSGameConfig::Instance();
+    if (!config.IsWaitRemoteConfigLoaded) {
         co_await engine::NextFrame();
         co_return;
     }
-    const float limit = TimeWaitLoadRemoteConfig();
+    const float limit = config.TimeWaitLoadRemoteConfig;
     while (true) {
         co_await engine::WaitForSeconds(kPoll);
         m_timeWaiting += kPoll;
@@ -189,9 +181,18 @@ engine::Coroutine GameInitializer::IEShowAppOpenAds() {
     }
 }
 
+void GameInitializer::OnLayoutLoaded(engine::Layout& layout) {
+    m_txtLoading = layout.Find<engine::Text>("TxtLoading");
+    m_txtLoadingPercent = layout.Find<engine::Text>("TxtLoadingPercent");
+    m_imgLoadingPercent = layout.Find<engine::Image>("ImgLoadingPercent");
+    m_canvas = layout.root()->GetComponent<engine::Canvas>();
+}
+
 void GameInitializer::SetupPercent(float percent) {
     LoadingFill = percent / 100.0f;
     LoadingPercentText = std::to_string(static_cast<int>(percent)) + OstrivoConfig::TextPercent;
+    if (m_imgLoadingPercent) m_imgLoadingPercent->SetFillAmount(LoadingFill);
+    if (m_txtLoadingPercent) m_txtLoadingPercent->SetText(LoadingPercentText);
 }
 
 void GameInitializer::DisplayTxtLoading() {
@@ -200,6 +201,7 @@ void GameInitializer::DisplayTxtLoading() {
         ++m_indexDot;
         static constexpr const char* kDots[] = {".", "..", "..."};
         LoadingText = std::string(OstrivoConfig::TextLoading) + kDots[m_indexDot % 3];
+        if (m_txtLoading) m_txtLoading->SetText(LoadingText);
     } else {
         m_detalTimeDot -= engine::Time::deltaTime();
     }

@@ -59,8 +59,9 @@ void GameManager::UpdateNewRemoteconfig(const RemoteConfigDataModel& newRemoteDa
     } else if (&newRemoteData != m_remoteConfigData.get()) {
         *m_remoteConfigData = newRemoteData;
     }
-    // Still to come with their managers: the ad front end's SetupConfig, the storage addresses
-    // and the country lists; the analytics screen call with ABSegment does nothing by design.
+    ApplyLocalizeSupport(m_remoteConfigData->LocalizeSupport);
+    if (Services().AdsSetupConfig) Services().AdsSetupConfig(m_remoteConfigData.get());
+    // The analytics screen call with ABSegment does nothing by design.
     if (!isSaveFile) return;
     engine::EncryptedFileStore* store = SaveSetting::Store();
     if (!store) {

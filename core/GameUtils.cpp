@@ -2,11 +2,23 @@
 
 #include <cstdio>
 
+#include "core/GameInitializer.h"
+#include "core/GameManager.h"
+#include "core/HomePlaceholder.h"
 #include "core/KSSceneManager.h"
+#include "core/LoadingSceneController.h"
+#include "core/UILoadingScreen.h"
 #include "core/SceneID.h"
+#include "core/ScriptLocalization.h"
+#include "core/SoundManager.h"
+#include "core/UIPopUpManager.h"
+#include "core/UIPopUpNotification.h"
+#include "core/UIPopUpRateUs.h"
+#include "core/UIPopUpUpdateGame.h"
 #include "engine/platform/Haptics.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/ObjectPool.h"
+#include "engine/ui/LayoutRegistry.h"
 
 namespace ostrivo {
 namespace {
@@ -29,22 +41,32 @@ GameHooks& GameUtils::Hooks() {
     return hooks;
 }
 
+void GameUtils::RegisterLayoutComponents() {
+    engine::LayoutRegistry::Register<GameInitializer>("GameInitializer");
+    engine::LayoutRegistry::Register<LoadingSceneController>("LoadingSceneController");
+    engine::LayoutRegistry::Register<UILoadingScreen>("UILoadingScreen");
+    engine::LayoutRegistry::Register<HomePlaceholder>("HomePlaceholder");
+    engine::LayoutRegistry::Register<UIPopUpManager>("UIPopUpManager");
+    engine::LayoutRegistry::Register<UIPopUpNotification>("UIPopUpNotification");
+    engine::LayoutRegistry::Register<UIPopUpRateUs>("UIPopUpRateUs");
+    engine::LayoutRegistry::Register<UIPopUpUpdateGame>("UIPopUpUpdateGame");
+}
+
 void GameUtils::LoadMiniGame() {
-    if (auto& stop = Hooks().StopCurrentSong) stop();
+    SoundManager::Instance()->StopSong();
     ReleasePooledObjects();
     KSSceneManager::Instance()->LoadScene(SceneID::MainGame, {}, true);
 }
 
 void GameUtils::LoadMainScene() {
-    if (auto& stop = Hooks().StopCurrentSong) stop();
+    SoundManager::Instance()->StopSong();
     ReleasePooledObjects();
-    if (auto& play = Hooks().PlaySoundBackgroundNormal) play();
+    SoundManager::Instance()->PlaySoundBackground(GamePlayType::Normal, true);
     KSSceneManager::Instance()->LoadScene(SceneID::MainGame, {}, true);
 }
 
 void GameUtils::VibrateMedium() {
-    const auto& isOn = Hooks().IsVibration;
-    if (!isOn || isOn()) engine::Haptics::PlayPreset(engine::HapticPreset::MediumImpact);
+    if (GameManager::Instance()->IsVibration()) engine::Haptics::PlayPreset(engine::HapticPreset::MediumImpact);
 }
 
 std::string GameUtils::NumberString(int number) {
@@ -86,18 +108,13 @@ void GameUtils::SetCurrentScreen(std::string_view screenName) {
     if (auto& hook = Hooks().SetCurrentScreen) hook(screenName);
 }
 
-void GameUtils::PlayButtonSound() {
-    if (auto& hook = Hooks().PlayButtonSound) hook();
-}
+void GameUtils::PlayButtonSound() { SoundManager::Instance()->PlayButtonSound(); }
 
 float GameUtils::SoundDownloadProgress() {
     const auto& hook = Hooks().SoundDownloadProgress;
     return hook ? hook() : 0.0f;
 }
 
-std::string GameUtils::Localize(std::string_view term) {
-    const auto& hook = Hooks().Localize;
-    return hook ? hook(term) : std::string();
-}
+std::string GameUtils::Localize(std::string_view term) { return ScriptLocalization::Get(term); }
 
 }  // namespace ostrivo

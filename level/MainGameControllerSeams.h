@@ -48,7 +48,20 @@ public:
     virtual void DisplayContentRevival(int typeContinue) = 0;
 };
 
-// The dialogs level play opens through the scene's popup manager.
+// The time-up dialog and the use-booster offer, as the level controller calls them once open.
+class LevelTimeUpDialog {
+public:
+    virtual ~LevelTimeUpDialog() = default;
+    virtual void Setup() = 0;
+};
+class LevelUseBoosterDialog {
+public:
+    virtual ~LevelUseBoosterDialog() = default;
+    virtual void ShowPopupByPlayCount(int count) = 0;
+};
+
+// The dialogs level play opens. The stand-in opens them through the scene's popup manager
+// (UIPopUpManager) and finds the dialog's component by the interface above that it implements.
 class LevelPopups {
 public:
     virtual ~LevelPopups() = default;
@@ -66,9 +79,9 @@ public:
 };
 
 // Sounds, haptics, analytics, ad counters and the in-level screen, as level play uses them. The
-// bodies here are the stand-ins used until the scene installs the game's managers: sounds go to
-// the engine's audio, haptics to the engine's haptics (when vibration is on), analytics to the
-// log, the rest does nothing.
+// bodies here go to the game's managers where they exist (analytics, the ads counter, haptics);
+// sounds go straight to the engine's audio until the sound manager is installed in their place,
+// and the game-played counter and the in-level screen do nothing until theirs are.
 class LevelServices {
 public:
     using Params = std::vector<std::pair<std::string, std::string>>;
@@ -88,15 +101,15 @@ public:
     virtual void LogLevelCompleted(int level);
 
     // AdsManager.CountGamePlayAds += 1 and GameManager.CountGamePlayed += 1.
-    virtual void CountGamePlayAds() {}
+    virtual void CountGamePlayAds();
     virtual void CountGamePlayed() {}
 
     // The in-level screen's boat target display, after a board is placed.
     virtual void DisplayBoatTarget() {}
 };
 
-// Where level play finds the dialogs and services. Without installed ones, the popups log what
-// they would have opened and the services are the stand-ins above.
+// Where level play finds the dialogs and services. Without installed ones, the popups go through
+// the scene's popup manager and the services are the stand-ins above.
 class LevelSeams {
 public:
     static LevelPopups& Popups();

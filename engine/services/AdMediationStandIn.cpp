@@ -1,5 +1,7 @@
 #include "engine/services/AdMediationStandIn.h"
 
+#include "engine/runtime/Engine.h"
+#include "engine/services/AdPlaceholder.h"
 #include "engine/services/ServiceLog.h"
 
 namespace engine {
@@ -125,6 +127,8 @@ void AdMediationStandIn::Show(AdFormat format, std::string_view placementView) {
     }
     m_showing = format;
     const double showSeconds = scenario().Number(section, "showSeconds");
+    AdPlaceholder::Show(format == AdFormat::Rewarded ? "Rewarded ad" : "Advertisement",
+                        Engine::Current().time().realtime + showSeconds);
     AdInfo paid = Info(format, placement, true);
     Answer("Displayed", 0, onWorker, Json{{"format", section}, {"placement", placement}}, {}, [this, info] {
         if (m_listener.displayed) m_listener.displayed(info);
@@ -145,6 +149,7 @@ void AdMediationStandIn::Show(AdFormat format, std::string_view placementView) {
     Answer("Hidden", showSeconds, onWorker, Json{{"format", section}},
            [this, format] {
                m_showing.reset();
+               AdPlaceholder::Hide();
                if (format == AdFormat::Rewarded && scenario().Bool("rewarded", "autoLoad")) Load(AdFormat::Rewarded);
            },
            [this, info] {

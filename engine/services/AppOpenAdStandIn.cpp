@@ -1,5 +1,7 @@
 #include "engine/services/AppOpenAdStandIn.h"
 
+#include "engine/runtime/Engine.h"
+#include "engine/services/AdPlaceholder.h"
 #include "engine/services/ServiceLog.h"
 
 namespace engine {
@@ -75,6 +77,8 @@ void AppOpenAdStandIn::ShowAd(const std::shared_ptr<Ad>& ad) {
     }
     ad->m_shown = true;
     m_showing = true;
+    const double showSeconds = scenario().Number("appOpen", "showSeconds");
+    AdPlaceholder::Show("Advertisement", Engine::Current().time().realtime + showSeconds);
     AdValue value{scenario().Integer("appOpen", "revenueMicros").value_or(0), scenario().Text("appOpen", "currency")};
     Answer("Opened", 0, Json{{"ad", ad->m_number}}, {}, [ad] {
         if (!ad->m_destroyed && ad->m_callbacks.opened) ad->m_callbacks.opened();
@@ -83,7 +87,11 @@ void AppOpenAdStandIn::ShowAd(const std::shared_ptr<Ad>& ad) {
            [ad, value] {
                if (!ad->m_destroyed && ad->m_callbacks.paid) ad->m_callbacks.paid(value);
            });
-    Answer("Closed", scenario().Number("appOpen", "showSeconds"), Json{{"ad", ad->m_number}}, [this] { m_showing = false; },
+    Answer("Closed", showSeconds, Json{{"ad", ad->m_number}},
+           [this] {
+               m_showing = false;
+               AdPlaceholder::Hide();
+           },
            [ad] {
                if (!ad->m_destroyed && ad->m_callbacks.closed) ad->m_callbacks.closed();
            });

@@ -5,6 +5,7 @@
 
 #include "engine/runtime/Log.h"
 #include "engine/services/AdMediationStandIn.h"
+#include "engine/services/AdPlaceholder.h"
 #include "engine/services/AnalyticsStandIn.h"
 #include "engine/services/AndroidBridgeStandIn.h"
 #include "engine/services/AppOpenAdStandIn.h"
@@ -113,7 +114,11 @@ bool ServiceHub::InstallStandInsFor(const std::filesystem::path& dataDir, const 
     return true;
 }
 
-void ServiceHub::Reset() { Hub() = Services{}; }
+void ServiceHub::Reset() {
+    Hub() = Services{};
+    // An ad of a dropped stand-in never closes by itself.
+    AdPlaceholder::Hide();
+}
 
 std::shared_ptr<ServiceLog> ServiceHub::Log() { return HubLog(); }
 

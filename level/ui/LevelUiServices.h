@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/GamePlayType.h"
 #include "core/TypeBoosterIngame.h"
 #include "engine/runtime/Coroutine.h"
 #include "level/limit/UILimitedTimeManager.h"

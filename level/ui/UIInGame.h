@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "core/GamePlayType.h"
 #include "core/TypeBoosterIngame.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"

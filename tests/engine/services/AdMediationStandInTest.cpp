@@ -1,4 +1,5 @@
 #include "engine/services/AdMediationStandIn.h"
+#include "engine/services/AdPlaceholder.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +92,13 @@ TEST_F(AdMediationStandInTest, AShownInterstitialIsDisplayedPaidAndHiddenAfterIt
     const double shownAt = Now();
     ads().ShowInterstitial("level_end");
     EXPECT_FALSE(ads().IsInterstitialReady());  // an ad shows once
-    Seconds(4);
+    // The desktop covers the window with a countdown meanwhile.
+    EXPECT_TRUE(engine::AdPlaceholder::IsShown());
+    EXPECT_EQ(engine::AdPlaceholder::SecondsLeft(), 3);
+    Seconds(1.5);
+    EXPECT_EQ(engine::AdPlaceholder::SecondsLeft(), 2);
+    Seconds(2.5);
+    EXPECT_FALSE(engine::AdPlaceholder::IsShown());
     EXPECT_EQ(Whats(), (std::vector<std::string>{"init", "loaded interstitial", "displayed interstitial level_end",
                                                  "paid interstitial 0.020", "clicked interstitial",
                                                  "hidden interstitial"}));

@@ -1,0 +1,73 @@
+#include "app/ServiceWiring.h"
+
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/GameManager.h"
+#include "core/GameUtils.h"
+#include "online/NakamaManager.h"
+#include "services/AppReviewManager.h"
+#include "core/UIBannerAutoResize.h"
+#include "engine/services/ServiceHub.h"
+#include "services/AdsManager.h"
+#include "services/FirebaseManager.h"
+#include "services/TrackingManager.h"
+
+namespace ostrivo {
+
+namespace {
+
+// The account's metadata entries as text; none for metadata that is not a JSON object.
+std::map<std::string, std::string> MetadataOf(const NakamaAccount* account) {
+    std::map<std::string, std::string> entries;
+    if (!account) return entries;
+    const nlohmann::json json = nlohmann::json::parse(account->metadata, nullptr, false);
+    if (!json.is_object()) return entries;
+    for (const auto& [key, value] : json.items()) entries[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    return entries;
+}
+
+// What start-up, scene changes and dialogs ask of the managers.
+void WireStartupHooks() {
+    GameHooks& hooks = GameUtils::Hooks();
+    hooks.IsConsentCompleted = [] { return AdsManager::Instance()->IsConsentCompleted; };
+    hooks.IsAppOpenAdsLoaded = [] { return AdsManager::Instance()->IsAppOpenAdsLoaded; };
+    hooks.ShowAppOpenAds = [] { AdsManager::Instance()->ShowAppOpenAds(); };
+    hooks.IsLoadRemoteCompleted = [] { return FirebaseManager::Instance()->IsLoadRemoteCompleted; };
+    hooks.LogEventAccumulated = [](std::string_view eventName) {
+        TrackingManager::Instance()->LogEventAccumulated(std::string(eventName), {});
+    };
+    hooks.LogEvent = [](std::string_view eventName, const GameHooks::EventParams& params) {
+        TrackingManager::Parameters parameters;
+        for (const auto& [name, value] : params) parameters.push_back({name, value});
+        TrackingManager::Instance()->LogEvent(std::string(eventName), std::move(parameters));
+    };
+    hooks.SetCurrentScreen = [](std::string_view screen) { TrackingManager::Instance()->SetCurrentScreen(std::string(screen)); };
+    hooks.IsGameServerInitialized = [] { return NakamaManager::Instance()->IsInitialized(); };
+    hooks.HasGameServerAccount = [] { return NakamaManager::Instance()->Account() != nullptr; };
+    hooks.GetUserMetadata = [] { return MetadataOf(NakamaManager::Instance()->Account()); };
+    hooks.StartRequestReview = [] { AppReviewManager::Instance()->StartRequestReview(); };
+}
+
+}  // namespace
+
+bool WireGameServices(const std::filesystem::path& dataDir, const std::filesystem::path& scenarioFile, std::string& error) {
+    if (!engine::ServiceHub::InstallStandInsFor(dataDir, scenarioFile, error)) return false;
+    GameManager::StartupServices& services = GameManager::Services();
+    services.FirebaseInitialize = [] { FirebaseManager::Instance()->Initialize(); };
+    services.AdsInitConsent = [](bool skipConsent) { AdsManager::Instance()->InitConsent(skipConsent); };
+    services.TrackingLogEvent = [](std::string_view eventName, std::string_view id) {
+        TrackingManager::Instance()->LogEvent(std::string(eventName), std::string(id));
+    };
+    services.AdsSetupConfig = [](RemoteConfigDataModel* record) { AdsManager::Instance()->SetupConfig(record); };
+    UIBannerAutoResize::AdHooks& banner = UIBannerAutoResize::Ads();
+    banner.IsBannerAvailable = [] { return AdsManager::Instance()->IsBannerAvailable(); };
+    banner.GetBannerHeight = [] { return AdsManager::Instance()->GetBannerHeight(); };
+    banner.GetMRECHeight = [] { return AdsManager::Instance()->GetMRECHeight(); };
+    WireStartupHooks();
+    return true;
+}
+
+}  // namespace ostrivo
