@@ -13,10 +13,9 @@
 namespace ostrivo {
 
 // The calls the level screen and its dialogs make into managers that live outside level play
-// (ads, analytics, the game server, achievements, sound, scene changes). The bodies here are the
-// stand-ins used until the game installs its managers: ads never fill, analytics go to the log,
-// the game-server client is not initialised, achievements and scenes go to their managers, sound
-// to the engine's audio.
+// (ads, analytics, the game server, achievements, sound, scene changes). The bodies go to the
+// game's managers; tests put their own in. The remove booster's sequence and the buy-booster
+// dialog arrive with the boosters and only log until then.
 class LevelUiServices {
 public:
     using Action = std::function<void()>;
@@ -70,7 +69,7 @@ public:
 class LevelUiSeams {
 public:
     static LevelUiServices& Services();
-    // Null puts the stand-in back. The caller keeps ownership.
+    // Null puts the game's managers back. The caller keeps ownership.
     static void SetServices(LevelUiServices* services);
 };
 

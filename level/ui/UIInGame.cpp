@@ -28,55 +28,19 @@
 #include "level/MainGameController.h"
 #include "level/MainGameControllerSeams.h"
 #include "level/ui/ButtonBoosterBehaviour.h"
-#include "level/ui/LevelDialogStack.h"
+#include "level/ui/LevelDialogs.h"
 #include "level/ui/LevelTransition.h"
 #include "level/ui/LevelUiFeatures.h"
 #include "level/ui/LevelUiServices.h"
-#include "level/ui/UIPopupEndGame.h"
-#include "level/ui/UIPopupTimeUp.h"
-#include "level/ui/UIPopupUseBooster.h"
 
 namespace ostrivo {
 namespace {
 
-constexpr float kDialogAppearSeconds = 0.4f;
 constexpr float kButtonGroupDelay = 1.0f;  // unscaled
 constexpr float kEmotionSeconds = 1.0f;
 constexpr float kCloudSeconds = 0.5f;
 
 int PlayerLevel() { return ProfileManager::Instance()->Level(); }
-
-// The level controller's dialogs, opened through the scene's dialog stack.
-class UILevelPopups final : public LevelPopups {
-public:
-    void CloseNewestPopUp() override { LevelDialogStack::Ensure()->CloseNewestPopUp(); }
-    LevelEndGameDialog* OpenEndGame(bool scaleSmallToBig) override {
-        return LevelDialogStack::Ensure()->CreatePopUp<UIPopupEndGame>(
-            OstrivoConfig::UI_POPUP_ENG_GAME, scaleSmallToBig ? DialogAppear::ScaleSmallToBig : DialogAppear::None,
-            kDialogAppearSeconds, true, true);
-    }
-    void OpenTimeUp() override {
-        if (auto* dialog = LevelDialogStack::Ensure()->CreatePopUp<UIPopupTimeUp>(
-                OstrivoConfig::UI_POPUP_TIME_UP, DialogAppear::None, kDialogAppearSeconds, true, true)) {
-            dialog->Setup();
-        }
-    }
-    void OpenRateUs() override {
-        // The rating prompt comes with the shared dialogs of the game.
-        if (!engine::LayoutLoader::Exists(OstrivoConfig::UI_POPUP_RATEUS)) {
-            engine::Log::Info("level: no rating prompt in this build");
-            return;
-        }
-        LevelDialogStack::Ensure()->CreatePopUp(OstrivoConfig::UI_POPUP_RATEUS, DialogAppear::None,
-                                                kDialogAppearSeconds, true, true);
-    }
-    void OpenUseBooster(int playCount) override {
-        if (auto* dialog = LevelDialogStack::Ensure()->CreatePopUp<UIPopupUseBooster>(
-                OstrivoConfig::UI_POPUP_USE_BOOSTER, DialogAppear::None, kDialogAppearSeconds, true, true)) {
-            dialog->ShowPopupByPlayCount(playCount);
-        }
-    }
-};
 
 // The services the level controller calls, with the total-boat text of this screen.
 class UIInGameServices final : public LevelServices {
@@ -195,16 +159,12 @@ void UIInGame::OnLayoutLoaded(engine::Layout& layout) {
 }
 
 void UIInGame::Awake() {
-    m_levelPopups = std::make_unique<UILevelPopups>();
-    LevelSeams::SetPopups(m_levelPopups.get());
     m_previousServices = &LevelSeams::Services();
     m_levelServices = std::make_unique<UIInGameServices>(*m_previousServices, *this);
     LevelSeams::SetServices(m_levelServices.get());
-    LevelDialogStack::Ensure();
 }
 
 void UIInGame::OnDestroy() {
-    if (&LevelSeams::Popups() == m_levelPopups.get()) LevelSeams::SetPopups(nullptr);
     if (&LevelSeams::Services() == m_levelServices.get()) LevelSeams::SetServices(m_previousServices);
 }
 
@@ -487,7 +447,7 @@ void UIInGame::OnActiveButtonShark(const std::any& /*sender*/) {
 }
 
 void UIInGame::OpenLevelDialog(const char* path) {
-    LevelDialogStack::Ensure()->CreatePopUp(path, DialogAppear::None, kDialogAppearSeconds, true, true);
+    LevelDialogs::Open(path, true);
     MainGameController::SetMainGameState(GameState::Paused);
 }
 

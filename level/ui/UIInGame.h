@@ -31,7 +31,6 @@ namespace ostrivo {
 
 class ButtonBoosterBehaviour;
 class MainGameController;
-class LevelPopups;
 class LevelServices;
 
 // The level screen over the board: the boat speed of the theme, the camera's zoom onto each new
@@ -162,8 +161,7 @@ private:
     std::vector<BoatTargetDataModel> m_arrayBoatTargetDataModel;
     engine::Tween m_cameraTween;
 
-    // While the screen lives it opens the level's dialogs and shows the total.
-    std::unique_ptr<LevelPopups> m_levelPopups;
+    // While the screen lives the level controller's total-boat display reaches it.
     std::unique_ptr<LevelServices> m_levelServices;
     LevelServices* m_previousServices = nullptr;
 };

@@ -39,8 +39,9 @@ protected:
     }
 
     UIPopupEndGame* OpenDialog(bool grow) {
-        return static_cast<UIPopupEndGame*>(LevelDialogStack::Ensure()->CreatePopUp<UIPopupEndGame>(
-            OstrivoConfig::UI_POPUP_ENG_GAME, grow ? DialogAppear::ScaleSmallToBig : DialogAppear::None, 0.4f, true, true));
+        return UIPopUpManager::Instance()->CreatePopUp<UIPopupEndGame>(
+            OstrivoConfig::UI_POPUP_ENG_GAME, grow ? PopUpAppearType::ScaleSmallToBig : PopUpAppearType::None, 0.4f,
+            {0, 0, 0}, true, true, false);
     }
     // As the level controller shows a win.
     UIPopupEndGame* Win() {
@@ -60,7 +61,7 @@ protected:
     static std::string Text(UIPopupEndGame* dialog, const char* path) {
         return dialog->transform()->Find(path)->gameObject()->GetComponent<engine::Text>()->text();
     }
-    static void Close(UIPopupEndGame* dialog) { dialog->ClosePopUp(false); }
+    static void Close(UIPopupEndGame* dialog) { dialog->ClosePopUp(false, false); }
 };
 
 TEST_F(UIPopupEndGameTest, FourViews) {
