@@ -64,8 +64,8 @@ void LevelUiServices::LogAchievementDailySequence(std::string_view id, int value
 
 void LevelUiServices::StopSound(const std::string& path) { SoundManager::Instance()->StopSound(path); }
 
-void LevelUiServices::PlaySoundBackground(GamePlayType playType, bool isForceSound) {
-    SoundManager::Instance()->PlaySoundBackground(playType, isForceSound);
+void LevelUiServices::PlaySoundBackground(int playType, bool isForceSound) {
+    SoundManager::Instance()->PlaySoundBackground(static_cast<GamePlayType>(playType), isForceSound);
 }
 
 void LevelUiServices::StopSoundBackground() { SoundManager::Instance()->StopSoundBackground(); }

@@ -5,10 +5,8 @@
 #include <string_view>
 #include <utility>
 
-#include "core/GamePlayType.h"
 #include "core/TypeBoosterIngame.h"
 #include "engine/runtime/Coroutine.h"
-#include "level/limit/UILimitedTimeManager.h"
 
 namespace ostrivo {
 
@@ -50,7 +48,8 @@ public:
 
     // SoundManager.
     virtual void StopSound(const std::string& path);
-    virtual void PlaySoundBackground(GamePlayType playType, bool isForceSound);
+    // The level music of a play type (0 normal, 1 timed, 2 step-limited).
+    virtual void PlaySoundBackground(int playType, bool isForceSound);
     virtual void StopSoundBackground();
     // The click alone (a dialog closing with sound).
     virtual void PlayButtonSound();

@@ -27,6 +27,8 @@
 #include "engine/ui/Text.h"
 #include "level/MainGameController.h"
 #include "level/MainGameControllerSeams.h"
+#include "level/map/LevelHooks.h"
+#include "level/map/MapLoader.h"
 #include "level/ui/ButtonBoosterBehaviour.h"
 #include "level/ui/LevelDialogs.h"
 #include "level/ui/LevelTransition.h"
@@ -162,9 +164,44 @@ void UIInGame::Awake() {
     m_previousServices = &LevelSeams::Services();
     m_levelServices = std::make_unique<UIInGameServices>(*m_previousServices, *this);
     LevelSeams::SetServices(m_levelServices.get());
+    SetHooks(true);
+}
+
+// The map loader reaches the screen through the level's hooks while the screen lives.
+void UIInGame::SetHooks(bool on) {
+    LevelHooks& hooks = LevelHooks::Current();
+    if (!on) {
+        hooks.ResetTarget = nullptr;
+        hooks.SetupTarget = nullptr;
+        hooks.SetCurrentGamePlayType = nullptr;
+        hooks.SetLimitTime = nullptr;
+        hooks.SetLimitStep = nullptr;
+        hooks.PauseLimitTime = nullptr;
+        return;
+    }
+    engine::Ref<UIInGame> self(this);
+    hooks.ResetTarget = [self] {
+        if (self) self->ResetTarget();
+    };
+    hooks.SetupTarget = [self](bool isTarget) {
+        if (self) self->SetupTarget(isTarget);
+    };
+    hooks.SetCurrentGamePlayType = [self](GamePlayType type) {
+        if (self) self->CurrentGamePlayType = type;
+    };
+    hooks.SetLimitTime = [self](int seconds) {
+        if (self) self->SetLimitTime(static_cast<float>(seconds));
+    };
+    hooks.SetLimitStep = [self](int moves) {
+        if (self) self->SetLimitStep(moves);
+    };
+    hooks.PauseLimitTime = [self] {
+        if (self) self->PauseLimitTime();
+    };
 }
 
 void UIInGame::OnDestroy() {
+    SetHooks(false);
     if (&LevelSeams::Services() == m_levelServices.get()) LevelSeams::SetServices(m_previousServices);
 }
 
@@ -180,6 +217,15 @@ void UIInGame::SetLimitManager(UILimitedTimeManager* limitManager) {
 }
 
 void UIInGame::SetMainCamera(engine::Camera* camera) { m_mainCamera = camera; }
+
+void UIInGame::SetMapLoader(MapLoader* mapLoader) { m_mapLoader = mapLoader; }
+
+void UIInGame::ReadMapMetrics() {
+    MapLoader* loader = m_mapLoader ? m_mapLoader.get() : engine::FindObjectOfType<MapLoader>(true);
+    if (!loader) return;
+    m_widthRatio = loader->TileMapWidth();
+    m_mapRatioScale = loader->MapRatioScale();
+}
 
 void UIInGame::SetMapMetrics(int widthRatio, float mapRatioScale) {
     m_widthRatio = widthRatio;
@@ -267,6 +313,7 @@ void UIInGame::OnNewGameStart(const std::any& /*sender*/) {
     m_isGameHasTutorial = PlayerLevel() == 0 && LevelUiFeatures::Tutorial;
     if (m_isGameHasTutorial) PostEvent(this, EventInGameConfig::OnDisableButtonInGame);
 
+    ReadMapMetrics();
     engine::Camera* camera = m_mainCamera ? m_mainCamera.get() : engine::Camera::main();
     if (camera) {
         m_cameraTween.Kill();
@@ -335,7 +382,7 @@ void UIInGame::SetupButtonTool() {
 void UIInGame::AddTarget(const BoatTargetDataModel& target) { m_arrayBoatTargetDataModel.push_back(target); }
 
 void UIInGame::SetupTarget(bool isTarget) {
-    LevelUiSeams::Services().PlaySoundBackground(CurrentGamePlayType, true);
+    LevelUiSeams::Services().PlaySoundBackground(static_cast<int>(CurrentGamePlayType), true);
     if (m_textLevelNew) m_textLevelNew->SetText(OstrivoConfig::TextLevel + std::to_string(PlayerLevel() + 1));
     if (m_targetPanel) m_targetPanel->SetActive(false);
     if (!isTarget) return;
@@ -408,6 +455,7 @@ bool UIInGame::IsLevelLabelShown() const { return m_textLevelNew && m_textLevelN
 void UIInGame::ShowEmotion(const std::any& sender, const std::vector<std::string>& pictures) {
     auto* boat = PayloadOr<engine::Transform*>(sender, nullptr);
     if (!boat || pictures.empty() || !m_parentEmotion) return;
+    ReadMapMetrics();
     const std::string& picture = pictures[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(pictures.size())))];
     engine::GameObject* icon = engine::Engine::Current().pool().Spawn(m_emotionPrefabs, EmotionCategory, m_parentEmotion.get());
     if (!icon) return;

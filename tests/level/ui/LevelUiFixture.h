@@ -70,8 +70,8 @@ public:
         calls.push_back("daily " + std::string(id) + " " + std::to_string(value) + (save ? " saved" : ""));
     }
     void StopSound(const std::string& path) override { calls.push_back("stop " + path); }
-    void PlaySoundBackground(GamePlayType type, bool) override {
-        calls.push_back("music " + std::to_string(static_cast<int>(type)));
+    void PlaySoundBackground(int type, bool) override {
+        calls.push_back("music " + std::to_string(type));
     }
     void StopSoundBackground() override { calls.push_back("stop music"); }
     void PlayButtonSound() override { calls.push_back("click"); }

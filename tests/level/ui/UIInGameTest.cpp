@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "level/MainGameController.h"
+#include "level/map/LevelHooks.h"
 #include "level/ui/ButtonBehaviour.h"
 #include "level/ui/ButtonBoosterBehaviour.h"
 #include "level/ui/UIPopUpTakeReward.h"
@@ -175,6 +176,23 @@ TEST_F(UIInGameTest, AddTimeButtonOnlyOnTimedLevels) {
     screen->SetLimitTime(90);
     EXPECT_TRUE(Shown(screen, "TimeBooster/BtnAddTime"));
     EXPECT_FALSE(screen->IsLevelLabelShown());
+}
+
+TEST_F(UIInGameTest, MapLoaderReachesTheScreenThroughTheLevelHooks) {
+    UIInGame* screen = Enter(6);
+    LevelHooks& hooks = LevelHooks::Current();
+    LevelHooks::Call(hooks.ResetTarget);
+    LevelHooks::Call(hooks.SetCurrentGamePlayType, GamePlayType::Time);
+    LevelHooks::Call(hooks.SetLimitTime, 45);
+    LevelHooks::Call(hooks.SetupTarget, false);
+    EXPECT_EQ(screen->CurrentGamePlayType, GamePlayType::Time);
+    EXPECT_TRUE(Shown(screen, "TimeBooster/BtnAddTime"));
+    EXPECT_FALSE(screen->IsLevelLabelShown());
+    EXPECT_EQ(screen->LevelText(), "LEVEL 7");
+    EXPECT_TRUE(m_ui.Called("music 1")) << "the timed level's music";
+
+    engine::DestroyImmediate(screen->gameObject());
+    EXPECT_FALSE(hooks.SetupTarget) << "the hooks go with the screen";
 }
 
 TEST_F(UIInGameTest, FirstLevelKeepsItsButtonsUntilTheTutorialIsInTheGame) {
