@@ -157,7 +157,10 @@ void UIInGame::OnLayoutLoaded(engine::Layout& layout) {
     for (auto& tool : m_arrayButtonTools) {
         if (tool) tool->SetActive(false);
     }
+    // Each map's load decides; until then only what every level has.
     m_buttonAddTime->gameObject()->SetActive(false);
+    m_arrayButton[static_cast<int>(TypeBoosterIngame::Shuffle)]->gameObject()->SetActive(false);
+    m_arrayButton[static_cast<int>(TypeBoosterIngame::Remove)]->gameObject()->SetActive(false);
 }
 
 void UIInGame::Awake() {
