@@ -27,6 +27,7 @@
 #include "engine/ui/Text.h"
 #include "level/MainGameController.h"
 #include "level/MainGameControllerSeams.h"
+#include "level/boat/BoatEmotion.h"
 #include "level/map/LevelHooks.h"
 #include "level/map/MapLoader.h"
 #include "level/ui/ButtonBoosterBehaviour.h"
@@ -39,7 +40,6 @@ namespace ostrivo {
 namespace {
 
 constexpr float kButtonGroupDelay = 1.0f;  // unscaled
-constexpr float kEmotionSeconds = 1.0f;
 constexpr float kCloudSeconds = 0.5f;
 
 int PlayerLevel() { return ProfileManager::Instance()->Level(); }
@@ -464,25 +464,12 @@ void UIInGame::ShowEmotion(const std::any& sender, const std::vector<std::string
     if (!icon) return;
     icon->transform()->SetAsFirstSibling();
     icon->transform()->SetLocalScale(glm::vec3(m_mapRatioScale, m_mapRatioScale, 1));
+    auto* emotion = icon->GetComponent<BoatEmotion>();
+    if (!emotion) return;
     engine::Camera* camera = m_mainCamera ? m_mainCamera.get() : engine::Camera::main();
-    // Screen pixels are the canvas's world space; without a camera the icon sits mid-screen.
-    glm::vec2 screen = m_centerPosCanvas * m_canvasScaleValue;
-    if (camera) screen = glm::vec2(camera->WorldToScreenPoint(boat->position()));
-    const glm::vec2 at = screen + m_iconOffset * m_canvasScaleValue;
-    icon->transform()->SetPosition({at.x, at.y, 0});
-    if (auto* image = icon->GetComponent<engine::Image>()) {
-        image->SetSprite(engine::Sprite::Find(picture));
-        image->SetAlpha(1);
-    }
-    engine::TweenManager& tweens = engine::TweenModule::Get();
-    engine::Transform& t = *icon->transform();
-    const glm::vec3 scale = t.localScale();
-    t.SetLocalScale(scale * 0.2f);
-    engine::DOScale(tweens, t, scale, 0.25f).SetEase(engine::Ease::OutBack);
-    engine::Ref<engine::GameObject> life(icon);
-    tweens.DelayedCall(kEmotionSeconds, [life] {
-        if (life && engine::Engine::Current().pool().IsSpawned(life.get())) engine::Engine::Current().pool().Despawn(life.get());
-    }, false).SetTarget(icon, [life] { return static_cast<bool>(life); });
+    emotion->SetPosIcon(camera, gameObject()->GetComponentInParent<engine::Canvas>(), boat,
+                        glm::vec3(m_iconOffset, 0), 1);
+    emotion->DisplayIcon(engine::Sprite::Find(picture));
 }
 
 void UIInGame::OnCreateIconCrash(const std::any& sender) { ShowEmotion(sender, m_iconCrash); }

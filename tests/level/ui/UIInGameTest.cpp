@@ -236,14 +236,15 @@ TEST_F(UIInGameTest, EmotionIconPopsOverTheBoatAndGoesBackToThePool) {
     ASSERT_EQ(parent->transform()->children().size(), 1u);
     engine::GameObject* icon = parent->transform()->children().front()->gameObject();
     EXPECT_TRUE(icon->activeSelf());
-    const std::string picture = icon->GetComponent<engine::Image>()->sprite()->name();
+    auto pictureOf = [](engine::GameObject* go) { return go->transform()->Find("Bubble/Icon")->gameObject()->GetComponent<engine::Image>()->sprite()->name(); };
+    const std::string picture = pictureOf(icon);
     EXPECT_TRUE(picture == "emotion_crash_0" || picture == "emotion_crash_1") << picture;
 
-    Seconds(1.1);
+    Seconds(2);
     EXPECT_FALSE(icon->activeSelf());
     Post(Config::OnCreateIconFinish, boat->transform());
     EXPECT_TRUE(icon->activeSelf()) << "the pooled icon is used again";
-    EXPECT_EQ(icon->GetComponent<engine::Image>()->sprite()->name().rfind("emotion_finish_", 0), 0u);
+    EXPECT_EQ(pictureOf(icon).rfind("emotion_finish_", 0), 0u);
 }
 
 TEST_F(UIInGameTest, PauseStopsTheLevelAndBackResumesIt) {
