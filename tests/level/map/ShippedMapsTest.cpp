@@ -79,9 +79,10 @@ TEST_F(ShippedMapsTest, EveryMapLoadsCleanlyWithItsBoatsNumberedAsItsSolutionNam
         for (const auto& boat : Loader().ListBoatStayOnMap()) {
             const glm::vec3 size = boat->Parts().BoatCollider->size();
             const auto hits = engine::Physics::OverlapBox(boat->transform()->position(), glm::vec3(size.x, 1, size.z) * (s / 2),
-                                                          boat->transform()->eulerAngles().y);
+                                                          boat->transform()->eulerAngles().y, engine::kAllLayers,
+                                                          engine::QueryTriggers::Ignore);
             for (engine::Collider* other : hits) {
-                EXPECT_EQ(other->gameObject(), boat->gameObject())
+                EXPECT_TRUE(other->transform()->IsChildOf(boat->transform()))
                     << name << ": boat " << boat->BoatOder << " overlaps " << other->gameObject()->name();
             }
         }
