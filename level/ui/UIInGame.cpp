@@ -404,25 +404,30 @@ void UIInGame::SetupTarget(bool isTarget) {
     if (m_targetPanel) m_targetPanel->SetActive(true);
 }
 
+UILimitedTimeManager* UIInGame::Limits() {
+    if (!m_uiLimitedModeManager) SetLimitManager(engine::FindObjectOfType<UILimitedTimeManager>(true));
+    return m_uiLimitedModeManager.get();
+}
+
 void UIInGame::SetLimitTime(float timeLimit) {
     if (m_textLevelNew) m_textLevelNew->gameObject()->SetActive(timeLimit == 0);
     // More time only means something on a timed level.
     if (m_buttonAddTime) m_buttonAddTime->gameObject()->SetActive(timeLimit > 0);
-    if (m_uiLimitedModeManager) m_uiLimitedModeManager->SetLimitTime(timeLimit);
+    if (UILimitedTimeManager* limits = Limits()) limits->SetLimitTime(timeLimit);
 }
 
 void UIInGame::SetLimitStep(int stepLimit) {
     if (m_textLevelNew) m_textLevelNew->gameObject()->SetActive(stepLimit == 0);
-    if (m_uiLimitedModeManager) m_uiLimitedModeManager->SetLimitStep(stepLimit);
+    if (UILimitedTimeManager* limits = Limits()) limits->SetLimitStep(stepLimit);
 }
 
 void UIInGame::PauseLimitTime(const std::any& sender) {
-    if (m_uiLimitedModeManager) m_uiLimitedModeManager->PauseLimitTime(sender);
+    if (UILimitedTimeManager* limits = Limits()) limits->PauseLimitTime(sender);
 }
 
 void UIInGame::SwitchGamplayToNormal() {
     if (m_textLevelNew) m_textLevelNew->gameObject()->SetActive(true);
-    if (m_uiLimitedModeManager) m_uiLimitedModeManager->SetLimitStep(0);
+    if (UILimitedTimeManager* limits = Limits()) limits->SetLimitStep(0);
 }
 
 void UIInGame::DisplayBoatTarget() {

@@ -136,6 +136,8 @@ private:
     void ShowEmotion(const std::any& sender, const std::vector<std::string>& pictures);
     void OpenLevelDialog(const char* path);
     void ReadMapMetrics();
+    // The scene's limits, found once when not set.
+    UILimitedTimeManager* Limits();
     void SetHooks(bool on);
 
     std::array<engine::Ref<ButtonBoosterBehaviour>, 3> m_arrayButton;  // by TypeBoosterIngame

@@ -179,6 +179,7 @@ TEST_F(UIInGameTest, AddTimeButtonOnlyOnTimedLevels) {
 }
 
 TEST_F(UIInGameTest, MapLoaderReachesTheScreenThroughTheLevelHooks) {
+    auto* limits = engine::GameObject::Create("Limits")->AddComponent<UILimitedTimeManager>();
     UIInGame* screen = Enter(6);
     LevelHooks& hooks = LevelHooks::Current();
     LevelHooks::Call(hooks.ResetTarget);
@@ -190,6 +191,8 @@ TEST_F(UIInGameTest, MapLoaderReachesTheScreenThroughTheLevelHooks) {
     EXPECT_FALSE(screen->IsLevelLabelShown());
     EXPECT_EQ(screen->LevelText(), "LEVEL 7");
     EXPECT_TRUE(m_ui.Called("music 1")) << "the timed level's music";
+    EXPECT_TRUE(limits->IsLimitTime()) << "the limit reaches the scene's limits through the screen";
+    EXPECT_FLOAT_EQ(limits->TotalTime(), 45);
 
     engine::DestroyImmediate(screen->gameObject());
     EXPECT_FALSE(hooks.SetupTarget) << "the hooks go with the screen";
