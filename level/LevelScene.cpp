@@ -142,6 +142,16 @@ void BuildLevelScene() {
         hooks.SetCurrentGamePlayType = [ui](GamePlayType type) {
             if (ui) ui->CurrentGamePlayType = type;
         };
+        // The screen passes the limits on to the limit manager and updates its own labels.
+        hooks.SetLimitTime = [ui](int seconds) {
+            if (ui) ui->SetLimitTime(static_cast<float>(seconds));
+        };
+        hooks.SetLimitStep = [ui](int moves) {
+            if (ui) ui->SetLimitStep(moves);
+        };
+        hooks.PauseLimitTime = [ui] {
+            if (ui) ui->PauseLimitTime();
+        };
     }
     hooks.MapLoadFailed = [](const std::string& what) { engine::Log::Error("level scene: no board: " + what); };
     controllerObject->SetActive(true);
