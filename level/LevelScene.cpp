@@ -1,5 +1,6 @@
 #include "level/LevelScene.h"
 
+#include "core/BoatAchievementManager.h"
 #include "core/UIPopUpManager.h"
 #include "engine/runtime/Camera.h"
 #include "engine/runtime/GameObject.h"
@@ -153,6 +154,9 @@ void BuildLevelScene() {
             if (ui) ui->PauseLimitTime();
         };
     }
+    hooks.LogAchievement = [](std::string_view id, int value, bool save) {
+        BoatAchievementManager::Instance()->LogAchievement(id, value, save);
+    };
     hooks.MapLoadFailed = [](const std::string& what) { engine::Log::Error("level scene: no board: " + what); };
     controllerObject->SetActive(true);
 }
