@@ -421,7 +421,6 @@ void BoatController::OnTouchBoat() {
 void BoatController::Update() {
     if (!m_isBoatTutorial && !(IsBoatStopMove && m_deltaTimeMove > 0) && !CantControll) ControllBoat();
     if (engine::Input::GetMouseButtonUp(0)) m_isSelected = false;
-    if (!EndBoatExcute) GateCheck();
 }
 
 void BoatController::ControllBoat() {
@@ -573,6 +572,8 @@ void BoatController::FixedUpdate() {
     if (!CantControll || m_isBumping || m_isSinking) return;
     m_posBoatLastFrame = t->localPosition();
     t->SetLocalPosition(m_posBoatLastFrame + CurrentBoatAcceleration * m_boatSpeed);
+    // Checked where the boat moves, so the way out depends on physics steps only.
+    if (!EndBoatExcute) GateCheck();
 }
 
 // ---- Sinking, ice, the end of a level ----
