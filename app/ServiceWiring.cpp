@@ -1,6 +1,7 @@
 #include "app/ServiceWiring.h"
 
 #include "core/GameManager.h"
+#include "core/UIBannerAutoResize.h"
 #include "engine/services/ServiceHub.h"
 #include "services/AdsManager.h"
 #include "services/FirebaseManager.h"
@@ -17,6 +18,10 @@ bool WireGameServices(const std::filesystem::path& dataDir, const std::filesyste
         TrackingManager::Instance()->LogEvent(std::string(eventName), std::string(id));
     };
     services.AdsSetupConfig = [](RemoteConfigDataModel* record) { AdsManager::Instance()->SetupConfig(record); };
+    UIBannerAutoResize::AdHooks& banner = UIBannerAutoResize::Ads();
+    banner.IsBannerAvailable = [] { return AdsManager::Instance()->IsBannerAvailable(); };
+    banner.GetBannerHeight = [] { return AdsManager::Instance()->GetBannerHeight(); };
+    banner.GetMRECHeight = [] { return AdsManager::Instance()->GetMRECHeight(); };
     return true;
 }
 
