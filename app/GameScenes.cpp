@@ -1,18 +1,74 @@
 #include "app/GameScenes.h"
 
+#include "core/GameInitializer.h"
+#include "core/GameUtils.h"
+#include "core/HomePlaceholder.h"
+#include "core/KSSceneManager.h"
+#include "core/LoadingSceneController.h"
+#include "core/SaveSetting.h"
+#include "core/SceneID.h"
+#include "core/UILoadingScreen.h"
+#include "core/UIPopUpManager.h"
+#include "engine/runtime/Camera.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/SceneManager.h"
+#include "engine/ui/LayoutLoader.h"
 
 namespace ostrivo {
+namespace {
 
-void RegisterGameScenes(engine::Engine& engine, const GameContext& /*context*/) {
+std::function<void()>& LevelSceneBuilder() {
+    static std::function<void()> builder;
+    return builder;
+}
+
+void BuildEmptyLevelScene() {
+    engine::GameObject::Create("MainGame");
+    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+    camera->AddComponent<engine::Camera>();
+}
+
+// The screen's layout with its component on the root; without the layout (a broken install),
+// the bare component, so that start-up still goes on.
+template <class T>
+void BuildScreen(const char* layoutPath, const char* fallbackName) {
+    if (engine::LayoutLoader::Instantiate(layoutPath)) return;
+    engine::GameObject::Create(fallbackName)->AddComponent<T>();
+}
+
+void BuildSplashScreen() {
+    // Kept for the whole run; made here so they hear every scene change from the first one on.
+    KSSceneManager::Instance();
+    if (!UILoadingScreen::TryInstance()) BuildScreen<UILoadingScreen>(UILoadingScreen::LayoutPath, "UILoadingScreen");
+    BuildScreen<GameInitializer>(GameInitializer::LayoutPath, "GameInitializer");
+}
+
+void BuildHome() {
+    BuildScreen<HomePlaceholder>(HomePlaceholder::LayoutPath, "MenuHome");
+    engine::LayoutLoader::Instantiate(UIPopUpManager::LayoutPath);
+}
+
+}  // namespace
+
+void SetLevelSceneBuilder(std::function<void()> builder) { LevelSceneBuilder() = std::move(builder); }
+
+void RegisterGameScenes(engine::Engine& engine, const GameContext& context) {
+    if (!context.dataDir.empty()) SaveSetting::Configure(context.dataDir);
+    GameUtils::RegisterLayoutComponents();
     auto& scenes = engine.scenes();
-    scenes.Register(0, "SplashScreen", [] { engine::GameObject::Create("SplashScreen"); });
-    scenes.Register(1, "LoadingScene", [] { engine::GameObject::Create("LoadingScene"); });
-    scenes.Register(2, "MenuHome", [] { engine::GameObject::Create("MenuHome"); });
-    scenes.Register(3, "MainGame", [] { engine::GameObject::Create("MainGame"); });
-    scenes.Register(4, "GameResult", [] {});
+    scenes.Register(SceneID::SplashScreen, "SplashScreen", [] { BuildSplashScreen(); });
+    scenes.Register(SceneID::LoadingScene, "LoadingScene",
+                    [] { BuildScreen<LoadingSceneController>(LoadingSceneController::LayoutPath, "LoadingScene"); });
+    scenes.Register(SceneID::MenuHome, "MenuHome", [] { BuildHome(); });
+    scenes.Register(SceneID::MainGame, "MainGame", [] {
+        if (const auto& builder = LevelSceneBuilder()) {
+            builder();
+        } else {
+            BuildEmptyLevelScene();
+        }
+    });
+    scenes.Register(SceneID::GameResult, "GameResult", [] {});
 }
 
 }  // namespace ostrivo
