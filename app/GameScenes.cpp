@@ -1,8 +1,11 @@
 #include "app/GameScenes.h"
 
+#include <string>
+
 #include "core/GameInitializer.h"
 #include "core/GameUtils.h"
 #include "core/HomePlaceholder.h"
+#include "core/KSGameConfig.h"
 #include "core/KSSceneManager.h"
 #include "core/LoadingSceneController.h"
 #include "core/SaveSetting.h"
@@ -39,6 +42,7 @@ void BuildScreen(const char* layoutPath, const char* fallbackName) {
 
 void BuildSplashScreen() {
     // Kept for the whole run; made here so they hear every scene change from the first one on.
+    KSGameConfig::Instance();
     KSSceneManager::Instance();
     if (!UILoadingScreen::TryInstance()) BuildScreen<UILoadingScreen>(UILoadingScreen::LayoutPath, "UILoadingScreen");
     BuildScreen<GameInitializer>(GameInitializer::LayoutPath, "GameInitializer");

@@ -3,11 +3,14 @@
 #include <cstdio>
 
 #include "core/GameInitializer.h"
+#include "core/GameManager.h"
 #include "core/HomePlaceholder.h"
 #include "core/KSSceneManager.h"
 #include "core/LoadingSceneController.h"
 #include "core/UILoadingScreen.h"
 #include "core/SceneID.h"
+#include "core/ScriptLocalization.h"
+#include "core/SoundManager.h"
 #include "core/UIPopUpManager.h"
 #include "core/UIPopUpNotification.h"
 #include "core/UIPopUpRateUs.h"
@@ -50,21 +53,20 @@ void GameUtils::RegisterLayoutComponents() {
 }
 
 void GameUtils::LoadMiniGame() {
-    if (auto& stop = Hooks().StopCurrentSong) stop();
+    SoundManager::Instance()->StopSong();
     ReleasePooledObjects();
     KSSceneManager::Instance()->LoadScene(SceneID::MainGame, {}, true);
 }
 
 void GameUtils::LoadMainScene() {
-    if (auto& stop = Hooks().StopCurrentSong) stop();
+    SoundManager::Instance()->StopSong();
     ReleasePooledObjects();
-    if (auto& play = Hooks().PlaySoundBackgroundNormal) play();
+    SoundManager::Instance()->PlaySoundBackground(GamePlayType::Normal, true);
     KSSceneManager::Instance()->LoadScene(SceneID::MainGame, {}, true);
 }
 
 void GameUtils::VibrateMedium() {
-    const auto& isOn = Hooks().IsVibration;
-    if (!isOn || isOn()) engine::Haptics::PlayPreset(engine::HapticPreset::MediumImpact);
+    if (GameManager::Instance()->IsVibration()) engine::Haptics::PlayPreset(engine::HapticPreset::MediumImpact);
 }
 
 std::string GameUtils::NumberString(int number) {
@@ -106,18 +108,13 @@ void GameUtils::SetCurrentScreen(std::string_view screenName) {
     if (auto& hook = Hooks().SetCurrentScreen) hook(screenName);
 }
 
-void GameUtils::PlayButtonSound() {
-    if (auto& hook = Hooks().PlayButtonSound) hook();
-}
+void GameUtils::PlayButtonSound() { SoundManager::Instance()->PlayButtonSound(); }
 
 float GameUtils::SoundDownloadProgress() {
     const auto& hook = Hooks().SoundDownloadProgress;
     return hook ? hook() : 0.0f;
 }
 
-std::string GameUtils::Localize(std::string_view term) {
-    const auto& hook = Hooks().Localize;
-    return hook ? hook(term) : std::string();
-}
+std::string GameUtils::Localize(std::string_view term) { return ScriptLocalization::Get(term); }
 
 }  // namespace ostrivo

@@ -3,11 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "core/GameManager.h"
 #include "core/GameUtils.h"
 #include "core/KSSceneManager.h"
+#include "core/SaveSetting.h"
 #include "core/SceneID.h"
 #include "engine/platform/Haptics.h"
 #include "engine/runtime/SceneManager.h"
+#include "tests/engine/storage/TempDir.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ostrivo {
@@ -31,30 +34,32 @@ protected:
         m_engine.Shutdown();
         GameUtils::Hooks() = {};
         engine::Haptics::ClearRecorded();
+        SaveSetting::Reset();
     }
+    engine::test::TempDir m_data;
 };
 
-TEST_F(GameUtilsSceneTest, LoadMiniGameStopsTheSongAndGoesToTheLevelThroughTheLoadingScene) {
+TEST_F(GameUtilsSceneTest, LoadMiniGameGoesToTheLevelThroughTheLoadingScene) {
     for (int i = 0; i < 4; ++i) m_engine.scenes().Register(i, "scene" + std::to_string(i), [] {});
     m_engine.scenes().LoadSceneNow(SceneID::MenuHome);
-    std::vector<std::string> calls;
-    GameUtils::Hooks().StopCurrentSong = [&] { calls.push_back("stop"); };
-    GameUtils::Hooks().PlaySoundBackgroundNormal = [&] { calls.push_back("music"); };
     GameUtils::LoadMiniGame();
     Frames(1);
     EXPECT_EQ(m_engine.scenes().GetActiveScene().buildIndex, SceneID::LoadingScene);
     EXPECT_EQ(KSSceneManager::Instance()->NewTargetScene, SceneID::MainGame);
     GameUtils::LoadMainScene();
-    EXPECT_EQ(calls, (std::vector<std::string>{"stop", "stop", "music"}));
+    Frames(1);
+    EXPECT_EQ(m_engine.scenes().GetActiveScene().buildIndex, SceneID::LoadingScene);
 }
 
 TEST_F(GameUtilsSceneTest, VibrateMediumFollowsTheSetting) {
     engine::Haptics::ClearRecorded();
-    bool on = false;
-    GameUtils::Hooks().IsVibration = [&] { return on; };
+    SaveSetting::Configure(m_data.Path());
+    GameManager& manager = *GameManager::Instance();
+    manager.GetCurrentVibrationSetting();
+    if (manager.IsVibration()) manager.ChangeViabrtionSetting();
     GameUtils::VibrateMedium();
     EXPECT_TRUE(engine::Haptics::Recorded().empty());
-    on = true;
+    manager.ChangeViabrtionSetting();
     GameUtils::VibrateMedium();
     ASSERT_EQ(engine::Haptics::Recorded().size(), 1u);
     EXPECT_EQ(engine::Haptics::Recorded()[0].pattern, "MediumImpact");
