@@ -61,29 +61,6 @@ public:
     int Count(std::string_view path) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), path)); }
 };
 
-// The real map loader, as the level controller calls it.
-class LoaderAdapter final : public LevelMapLoader {
-public:
-    MapLoader* loader = nullptr;
-
-    void LoadMap(const std::vector<int>& removed) override { loader->LoadMap(removed); }
-    void UnloadCurrentMap() override { loader->UnloadCurrentMap(); }
-    bool IsAllBoatOutParking() const override { return loader->IsAllBoatOutParking(); }
-    bool IsFinishLevelLimitStep() const override { return loader->IsFinishLevelLimitStep(); }
-    bool IsAnyBoatMovingOnBoard() const override {
-        for (const auto& boat : loader->ListBoatStayOnMap()) {
-            if (boat && boat->gameObject()->activeInHierarchy() && !boat->IsOutOfPacking && boat->CantControll) return true;
-        }
-        return false;
-    }
-    bool IsPirateBoat(int order) const override {
-        for (const auto& boat : loader->ListBoatStayOnMap()) {
-            if (boat && boat->BoatOder == order) return boat->IsPirateBoat;
-        }
-        return false;
-    }
-};
-
 // A boat of a test board, in half-tile cells from the board's top-left corner (rotation as a map
 // stores it: 0 bow up, 90 bow left, 180 bow down, 270 bow right).
 struct BoatAt {
@@ -119,7 +96,6 @@ protected:
         };
 
         m_board = LevelBoard::Create();
-        m_adapter.loader = m_board.Loader.get();
     }
 
     void TearDown() override {
@@ -164,10 +140,7 @@ protected:
             engine::GameObject* go = engine::GameObject::Create("MainGameController");
             go->SetActive(false);
             m_controller = go->AddComponent<MainGameController>();
-            m_controller->SetMapLoader(&m_adapter);
-            LevelHooks& hooks = LevelHooks::Current();
-            hooks.SetLevelBoatCount = [this](int n) { m_controller->SetLevelBoatCount(n); };
-            hooks.InitLevel = [this] { m_controller->InitLevel(); };
+            m_board.Connect(*m_controller);
             go->SetActive(true);
         } else {
             m_controller->LoadCurrentLevel({});
@@ -248,7 +221,6 @@ protected:
     engine::test::TempDir m_data;
     RecordingServices m_services;
     LevelBoard m_board;
-    LoaderAdapter m_adapter;
     MainGameController* m_controller = nullptr;
     lg::Level m_level;
     std::vector<std::string> m_achievements;
