@@ -360,6 +360,7 @@ bool BoatController::CanTakeTap() const {
 
 void BoatController::InitCollisionState() {
     m_isSinking = false;
+    m_collidersOffPending = false;
     if (DirectionTrigger* sensor = m_directionTrigger.get()) sensor->ClearMemory();
     if (PhysicExcuting* physic = m_physicExcuting.get()) {
         physic->PhysicInit();
@@ -554,6 +555,10 @@ void BoatController::PauseBoatMoving(float timeStop) {
 }
 
 void BoatController::FixedUpdate() {
+    if (m_collidersOffPending) {
+        m_collidersOffPending = false;
+        SetCollidersEnabled(false);
+    }
     if (m_isBoatTutorial || LevelGameState::Get() == GameState::Paused) return;
     engine::Transform* t = transform();
     if (IsBoatStopMove) {
@@ -823,7 +828,9 @@ void BoatController::BoatRebackPos(engine::Transform* Barriers, float radius) {
     m_isBumping = true;
     CantControll = true;
     if (radius > 0.5f) PlaySound(IsGamePlayDino() ? kSoundBumpDino : kSoundBumpBoat);
-    SetCollidersEnabled(false);
+    // Off from the next physics step: switched off now, the contact would never reach the boat or
+    // obstacle that was hit, whose turn to hear it may come after ours.
+    m_collidersOffPending = true;
     if (BoatAnimation* animation = m_boatAnimationController.get()) animation->OnBoatActive(0);
     engine::Transform* parent = transform()->parent();
     const glm::vec3 at = parent ? parent->InverseTransformPoint(Barriers->position()) : Barriers->position();
@@ -831,6 +838,7 @@ void BoatController::BoatRebackPos(engine::Transform* Barriers, float radius) {
     physic->ReBackPos(at, radius, CurrentBoatAcceleration, [self] {
         BoatController* boat = self.get();
         if (!boat || boat->m_isSinking) return;
+        boat->m_collidersOffPending = false;
         boat->SetCollidersEnabled(true);
         if (TriggerBase* trigger = boat->m_trigerBase.get()) trigger->IsColliding = false;
         boat->CantControll = false;

@@ -256,6 +256,7 @@ private:
     std::vector<engine::Ref<engine::GameObject>> m_fxDino2d;
     engine::Ref<engine::GameObject> m_targetAnimation;
     bool m_isSinking = false;
+    bool m_collidersOffPending = false;  // a bump switches the colliders off at the next step
 };
 
 }  // namespace ostrivo
