@@ -41,6 +41,7 @@ TEST_P(ChannelRoutingTest, EveryBoatReachesTheExitAndIsCreditedOnce) {
     Place(4, 4, {route.boat});
     BoatController* boat = Boats().at(0);
     const int order = boat->BoatOder;
+    const int countdown = m_controller->TotalBoatInMap();
     if (route.tailFirst) {
         // Backwards along its own axis: bow up or right means a drag down or left.
         const float h = boat->transform()->localEulerAngles().y;
@@ -60,6 +61,8 @@ TEST_P(ChannelRoutingTest, EveryBoatReachesTheExitAndIsCreditedOnce) {
     EXPECT_TRUE(boat->EndBoatExcute);
     EXPECT_EQ(TimesRemoved(order), 1);
     EXPECT_EQ(leaves.Count(order), 1);
+    // The board countdown counts the boat once; pirates never count.
+    EXPECT_EQ(m_controller->TotalBoatInMap(), countdown - (boat->IsPirateBoat ? 0 : 1));
     // Turned out at the gate: it went down through it.
     EXPECT_FLOAT_EQ(boat->CurrentBoatAcceleration.z, -1);
     EXPECT_GT(boat->BoardPosition().x, Channel().gate().first - 2.5f);

@@ -35,6 +35,7 @@
 #include "level/map/ABTestBackGround.h"
 #include "level/map/LevelBoard.h"
 #include "level/map/LevelHooks.h"
+#include "level/boat/templates/BoardTemplates.h"
 #include "level/map/MapLoader.h"
 #include "tests/engine/storage/TempDir.h"
 #include "tests/support/EngineFixture.h"
