@@ -124,6 +124,9 @@ protected:
             boat.Origin = {b.x, b.y};
             level.Boats.push_back(boat);
         }
+        for (const lg::LevelBoat& boat : level.Boats) {
+            if (boat.Type == lg::BoatType::BoomBoat) level.StepLimit = 30;  // bomb boats come with a step limit
+        }
         level.Fences = std::move(fences);
         level.Ice = std::move(ice);
         PlaceLevel(level);
