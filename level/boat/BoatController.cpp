@@ -345,6 +345,21 @@ void BoatController::SetEffectParts(engine::GameObject* fxBoomExplosion, std::ve
     m_fxDino2d.clear();
     for (engine::GameObject* fx : fxDino2d) m_fxDino2d.emplace_back(fx);
     m_targetAnimation = targetAnimation;
+    ShowDustByHeading();
+}
+
+void BoatController::ShowDustByHeading() {
+    const bool dino = IsGamePlayDino();
+    const float turn = std::fmod(std::fmod(m_currentRotation.y + 180, 360.0f) + 360, 360.0f);
+    for (const engine::Ref<engine::GameObject>& ref : m_fxDino2d) {
+        engine::GameObject* fx = ref.get();
+        if (!fx) continue;
+        Show(fx, dino);
+        if (!dino) continue;
+        glm::vec3 e = fx->transform()->localEulerAngles();
+        e.y = turn;
+        fx->transform()->SetLocalEulerAngles(e);
+    }
 }
 
 PhysicExcuting* BoatController::physicExcuting() const { return m_physicExcuting.get(); }
@@ -496,6 +511,7 @@ void BoatController::TurnAround() {
     m_currentRotation.y += 180;
     transform()->SetLocalEulerAngles(m_currentRotation);
     ShowShadowByBoatDirection();
+    ShowDustByHeading();
 }
 
 void BoatController::SetHeading(float heading, bool animate) {
@@ -508,6 +524,7 @@ void BoatController::SetHeading(float heading, bool animate) {
         transform()->SetLocalEulerAngles(m_currentRotation);
     }
     ShowShadowByBoatDirection();
+    ShowDustByHeading();
 }
 
 void BoatController::PlayFigures(const char* animation, bool loop) {
@@ -646,6 +663,8 @@ void BoatController::SetNewPosition(BoatController& data) {
     data.transform()->SetLocalEulerAngles(data.m_currentRotation);
     ShowShadowByBoatDirection();
     data.ShowShadowByBoatDirection();
+    ShowDustByHeading();
+    data.ShowDustByHeading();
 }
 
 void BoatController::ShowAnim() { Show(m_targetAnimation.get(), true); }

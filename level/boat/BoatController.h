@@ -233,6 +233,8 @@ private:
     // Sets the kept heading, shown over kTurnTime or at once.
     void SetHeading(float heading, bool animate);
     void PlayFigures(const char* animation, bool loop);
+    // The dinosaur look's dust trails face away from the heading; the boat look has none.
+    void ShowDustByHeading();
     void HideDirectionHints();
     void SetKinematic(bool on);
     void SetCollidersEnabled(bool on);
