@@ -78,13 +78,11 @@ TEST_F(ShippedMapsTest, EveryMapLoadsCleanlyWithItsBoatsNumberedAsItsSolutionNam
         const float s = Loader().MapRatioScale();
         for (const auto& boat : Loader().ListBoatStayOnMap()) {
             const glm::vec3 size = boat->Parts().BoatCollider->size();
-            // Sensors and the channel's strips are triggers: only solid footprints may not meet.
             const auto hits = engine::Physics::OverlapBox(boat->transform()->position(), glm::vec3(size.x, 1, size.z) * (s / 2),
                                                           boat->transform()->eulerAngles().y, engine::kAllLayers,
                                                           engine::QueryTriggers::Ignore);
             for (engine::Collider* other : hits) {
-                if (other->transform()->IsChildOf(boat->transform())) continue;  // the boat's own parts
-                EXPECT_EQ(other->gameObject(), boat->gameObject())
+                EXPECT_TRUE(other->transform()->IsChildOf(boat->transform()))
                     << name << ": boat " << boat->BoatOder << " overlaps " << other->gameObject()->name();
             }
         }
