@@ -17,6 +17,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/ui/LayoutLoader.h"
+#include "level/LevelScene.h"
 
 namespace ostrivo {
 namespace {
@@ -26,11 +27,7 @@ std::function<void()>& LevelSceneBuilder() {
     return builder;
 }
 
-void BuildEmptyLevelScene() {
-    engine::GameObject::Create("MainGame");
-    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
-    camera->AddComponent<engine::Camera>();
-}
+
 
 // The screen's layout with its component on the root; without the layout (a broken install),
 // the bare component, so that start-up still goes on.
@@ -69,7 +66,7 @@ void RegisterGameScenes(engine::Engine& engine, const GameContext& context) {
         if (const auto& builder = LevelSceneBuilder()) {
             builder();
         } else {
-            BuildEmptyLevelScene();
+            BuildLevelScene();
         }
     });
     scenes.Register(SceneID::GameResult, "GameResult", [] {});

@@ -12,7 +12,7 @@
 #include "level/map/BoatPrefabs.h"
 #include "level/map/DataPrefabsProp.h"
 #include "level/MainGameControllerSeams.h"
-#include "level/map/GamePlayType.h"
+#include "core/GamePlayType.h"
 
 namespace engine {
 class Camera;

@@ -23,6 +23,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "level/MainGameController.h"
 
 namespace ostrivo {
 namespace {
@@ -152,7 +153,7 @@ TEST_F(GameScenesTest, HomePlayButtonStartsTheLevelThroughTheLoadingScene) {
     EXPECT_EQ(trace[2]["index"], SceneID::LoadingScene);
     EXPECT_EQ(trace[3]["index"], SceneID::MainGame);
     EXPECT_GE(trace[3]["time"].get<double>() - trace[2]["time"].get<double>(), 2.0) << "the level's minimum";
-    EXPECT_NE(engine::FindGameObject("MainGame"), nullptr);
+    EXPECT_NE(engine::FindObjectOfType<MainGameController>(), nullptr);  // the level scene is up
 }
 
 TEST_F(GameScenesTest, AnInterruptWritesThePendingProfileSaveAtOnce) {

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+namespace ostrivo {
+
+// Builds the level scene: the board with its backdrop and camera, the scene's dialog layer, the
+// in-level screen, the match bar at the screen's slot point, the time and step limits with their
+// panel, and the level controller, wired together. The controller loads the player's level as it
+// wakes, last of all.
+void BuildLevelScene();
+
+// Plays the map with this text (named `name` in messages) in place of the level's own map; empty
+// text puts the level's own maps back. For the headless runner's --map.
+void SetLevelMapOverride(std::string name, std::string tmxText);
+
+}  // namespace ostrivo
