@@ -12,6 +12,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "level/MainGameController.h"
+#include "level/board/BoardChannel.h"
+#include "level/board/ExampleScript.h"
+#include "level/boat/TriggerBoatOutMap.h"
 #include "level/limit/UILimitedTimeManager.h"
 #include "level/map/LevelBoard.h"
 #include "level/map/LevelHooks.h"
@@ -112,6 +115,10 @@ void BuildLevelScene() {
     engine::Transform* slotPoint = screenObject ? screenObject->transform()->Find("SlotPoint") : nullptr;
     GameObject* barObject = GameObject::CreateWith<RectTransform>("UISlotManager", slotPoint);
     auto* bar = barObject->AddComponent<UISlotManager>();
+    // Boats are credited under the bar, where their icons start their flight.
+    if (board.Channel && board.Channel->placer() && board.Channel->leaveTrigger()) {
+        board.Channel->placer()->SetParts(board.Channel->leaveTrigger()->transform(), barObject->transform(), board.Camera.get());
+    }
 
     auto* limits = GameObject::Create("UILimitedTimeManager")->AddComponent<UILimitedTimeManager>();
     if (screenObject) limits->SetWidgets(BuildLimitPanel(screenObject->transform()));
