@@ -1,0 +1,127 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <any>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/EventDispatcher.h"
+#include "core/EventDispatcherExtension.h"
+#include "core/GameManager.h"
+#include "core/OstrivoConfig.h"
+#include "core/ProfileManager.h"
+#include "core/RemoteConfigDataModel.h"
+#include "core/SaveSetting.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Random.h"
+#include "level/boat/BoatController.h"
+#include "level/map/LevelBoard.h"
+#include "level/map/LevelHooks.h"
+#include "level/map/MapLoader.h"
+#include "tests/engine/storage/TempDir.h"
+#include "tests/support/EngineFixture.h"
+
+namespace ostrivo::board_test {
+
+// The level board of the level scene, its maps read from tests/level/data/BoatMaps, with every
+// hook and the tutorial events recorded.
+class BoardTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        engine::Random::InitState(7);
+        SaveSetting::Configure(m_data.Path());
+        RemoteConfigDataModel& remote = GameManager::Instance()->RemoteConfigData();
+        remote.TenLevelFirstType = 0;
+        remote.IsUseTollgroveFolow = true;
+        remote.MinLevelToShowTutorial = 7;
+        remote.LevelShowTutWay = 12;
+        remote.TypeOfBackgroundDino = 1;
+        ProfileManager::Instance()->SetLevel(0);
+        ProfileManager::Instance()->SetIsUseSpine2D(false);
+
+        LevelHooks& hooks = LevelHooks::Current();
+        hooks.Clear();
+        hooks.SetLevelBoatCount = [this](int n) { m_calls.push_back("SetLevelBoatCount(" + std::to_string(n) + ")"); };
+        hooks.InitLevel = [this] { m_calls.push_back("InitLevel"); };
+        hooks.MapLoadFailed = [this](const std::string& e) { m_failures.push_back(e); };
+        hooks.ResetTarget = [this] { m_calls.push_back("ResetTarget"); };
+        hooks.SetupTarget = [this](bool b) { m_calls.push_back(std::string("SetupTarget(") + (b ? "true" : "false") + ")"); };
+        hooks.SetCurrentGamePlayType = [this](GamePlayType t) {
+            m_calls.push_back("SetCurrentGamePlayType(" + std::to_string(static_cast<int>(t)) + ")");
+        };
+        hooks.SetLimitTime = [this](int s) { m_calls.push_back("SetLimitTime(" + std::to_string(s) + ")"); };
+        hooks.SetLimitStep = [this](int m) { m_calls.push_back("SetLimitStep(" + std::to_string(m) + ")"); };
+        hooks.PauseLimitTime = [this] { m_calls.push_back("PauseLimitTime"); };
+        hooks.LogAchievement = [this](std::string_view id, int v, bool save) {
+            m_calls.push_back("LogAchievement(" + std::string(id) + "," + std::to_string(v) + "," + (save ? "true" : "false") + ")");
+        };
+        hooks.PlaySound = [this](const std::string& path) { m_sounds.push_back(path); };
+
+        for (const char* id : {"setdelayloadtutorial", "ondisabletutorial", "changetutorialpos", "changecontenttutorial"}) {
+            const std::string name = id;
+            EventBus()->RegisterListener(id, EventDispatcher::Callback::Unique([this, name](const std::any& payload) {
+                std::string entry = name;
+                if (const float* f = std::any_cast<float>(&payload)) entry += "(" + std::to_string(*f).substr(0, 3) + ")";
+                if (const std::string* s = std::any_cast<std::string>(&payload)) entry += "(" + *s + ")";
+                m_events.push_back(entry);
+            }));
+        }
+
+        m_board = LevelBoard::Create();
+        Loader().SetMapSource([](const std::string& folder, const std::string& name) { return ReadTestFile(folder, name); });
+    }
+
+    void TearDown() override {
+        LevelHooks::Current().Clear();
+        m_engine.Shutdown();  // the profile writes its last save while the data folder is set
+        SaveSetting::Reset();
+    }
+
+    static std::optional<std::string> ReadTestFile(const std::string& folder, const std::string& name) {
+        std::ifstream file(std::filesystem::path(OSTRIVO_LEVEL_TEST_DATA) / folder / name, std::ios::binary);
+        if (!file) return std::nullopt;
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    MapLoader& Loader() { return *m_board.Loader; }
+
+    // Loads one map as level index 0.
+    bool Load(const std::string& map, const std::vector<int>& removed = {}) {
+        Loader().m_allMaps = {map};
+        m_calls.clear();
+        m_events.clear();
+        return Loader().LoadMap(removed);
+    }
+
+    // The live boats of the board by order number (removed ones have none).
+    BoatController* Boat(int order) {
+        for (const auto& boat : Loader().ListBoatStayOnMap()) {
+            if (boat && boat->BoatOder == order) return boat.get();
+        }
+        return nullptr;
+    }
+
+    // Children of a group object under the map object, in order.
+    std::vector<engine::GameObject*> Group(const std::string& name) {
+        std::vector<engine::GameObject*> out;
+        if (engine::Transform* group = Loader().transform()->Find(name)) {
+            for (engine::Transform* child : group->children()) out.push_back(child->gameObject());
+        }
+        return out;
+    }
+
+    engine::test::TempDir m_data;
+    LevelBoard m_board;
+    std::vector<std::string> m_calls;
+    std::vector<std::string> m_events;
+    std::vector<std::string> m_failures;
+    std::vector<std::string> m_sounds;
+};
+
+}  // namespace ostrivo::board_test
