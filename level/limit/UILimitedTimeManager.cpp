@@ -1,0 +1,347 @@
+#include "level/limit/UILimitedTimeManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "core/EventDispatcherExtension.h"
+#include "core/EventInGameConfig.h"
+#include "core/KSPlayerPrefsDefine.h"
+#include "core/OstrivoConfig.h"
+#include "core/ProfileManager.h"
+#include "core/SaveSetting.h"
+#include "engine/anim/Animator.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Time.h"
+#include "engine/storage/Preferences.h"
+#include "engine/tween/TweenModule.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "level/GameState.h"
+#include "level/MainGameControllerSeams.h"
+
+namespace ostrivo {
+namespace {
+
+using Config = EventInGameConfig;
+
+constexpr float kSlideSeconds = 1;
+constexpr float kStartSlideDelay = 2;
+constexpr float kTutorialDelay = 1;
+constexpr float kTutorialFade = 0.2f;
+constexpr float kTutorialHideAfterMove = 1;
+constexpr float kTutorialHidden = 0.5f;
+constexpr float kBoosterAddTimeShare = 0.5f;
+
+constexpr const char* kSoundAddTimeLine = "event:/SFXs/AddTimeLine";
+constexpr const char* kSoundBoosterTimeAppear = "event:/SFXs/BoosterTimeAppear";
+constexpr const char* kSoundTimeOver = "event:/SFXs/TimeOver";
+constexpr const char* kClockLoad = "animation2";
+constexpr const char* kClockHurry = "animation3";
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
+}  // namespace
+
+void UILimitedTimeManager::OnEnable() {
+    RegisterListener(this, Config::OnBoosterAddTime, &UILimitedTimeManager::AddTimeToTimeProgress);
+    RegisterListener(this, Config::OnBoatMove, &UILimitedTimeManager::OnBoatMove);
+    RegisterListener(this, Config::CheckEndGame, &UILimitedTimeManager::CheckEndGameStep);
+    RegisterListener(this, Config::OnBoatStopMove, &UILimitedTimeManager::CheckEndGameStep);
+    RegisterListener(this, Config::OnBoatLeaveMap, &UILimitedTimeManager::CheckEndGameStep);
+    RegisterListener(this, Config::AddStepLeft, &UILimitedTimeManager::DisplayStepLeft);
+    RegisterListener(this, Config::OnNewGameStart, &UILimitedTimeManager::OnNewGameStart);
+    RegisterListener(this, Config::OnDisableButtonInGame, &UILimitedTimeManager::PauseLimitTime);
+    RegisterListener(this, Config::OnDisableTutorial, &UILimitedTimeManager::HideTutorial);
+}
+
+void UILimitedTimeManager::OnDisable() {
+    RemoveListener(this, Config::OnBoosterAddTime, &UILimitedTimeManager::AddTimeToTimeProgress);
+    RemoveListener(this, Config::OnBoatMove, &UILimitedTimeManager::OnBoatMove);
+    RemoveListener(this, Config::CheckEndGame, &UILimitedTimeManager::CheckEndGameStep);
+    RemoveListener(this, Config::OnBoatStopMove, &UILimitedTimeManager::CheckEndGameStep);
+    RemoveListener(this, Config::OnBoatLeaveMap, &UILimitedTimeManager::CheckEndGameStep);
+    RemoveListener(this, Config::AddStepLeft, &UILimitedTimeManager::DisplayStepLeft);
+    RemoveListener(this, Config::OnNewGameStart, &UILimitedTimeManager::OnNewGameStart);
+    RemoveListener(this, Config::OnDisableButtonInGame, &UILimitedTimeManager::PauseLimitTime);
+    RemoveListener(this, Config::OnDisableTutorial, &UILimitedTimeManager::HideTutorial);
+}
+
+void UILimitedTimeManager::SetAnimators(engine::Animator* timeLine, engine::Animator* btnTimeBooster) {
+    m_timeLineAnimator = timeLine;
+    m_btnTimeBoosterAnimator = btnTimeBooster;
+}
+
+std::string UILimitedTimeManager::ThemedText(const char* text) const {
+    std::string out = text;
+    if (ProfileManager::Instance()->IsUseSpine2D()) {
+        out = ReplaceAll(out, "boat", "dinosaur");
+        out = ReplaceAll(out, "Boat", "dinosaur");
+    }
+    return out;
+}
+
+void UILimitedTimeManager::SetLimitTime(float timeLimit) {
+    m_textContentTutorial = ThemedText(OstrivoConfig::TextLimitTime);
+    // A level has one kind of limit: a time limit (or none) ends any step rule of the last level.
+    m_hasLimitStep = false;
+    m_outOfMovesPending = false;
+    ++m_attempt;
+    m_totalTimeLimited = m_deltaLimitTime = timeLimit;
+    m_timeToShowBoosterAddTime = timeLimit * kBoosterAddTimeShare;
+    m_indexTimeLeft = static_cast<int>(timeLimit);
+    m_hasLimitTime = timeLimit > 0;
+    m_isBoosterTimeShowed = false;
+    m_isStartLimitedTimeMode = false;
+    if (m_hasLimitTime) {
+        CheckFirstTimeShowTutorial(TypePlay::Time);
+        SetFill(1);
+        DisplayTime();
+        LoadTimeSlide(kStartSlideDelay);
+        m_boomIconShown = false;
+        m_clockShown = true;
+        m_slideBarPicture = 0;
+    }
+    m_textLevelLimitTime = std::string(OstrivoConfig::TextLvl) + std::to_string(ProfileManager::Instance()->Level() + 1);
+    m_panelShown = m_hasLimitTime;
+}
+
+void UILimitedTimeManager::SetLimitStep(int stepLimit) {
+    m_textContentTutorial = ThemedText(OstrivoConfig::TextLimitStep);
+    ++m_attempt;
+    m_outOfMovesPending = false;
+    m_hasLimitStep = stepLimit > 0;
+    m_totalStepLimit = m_detalStepLimit = stepLimit;
+    if (m_hasLimitStep) {
+        m_hasLimitTime = false;  // a step level ignores any time limit
+        CheckFirstTimeShowTutorial(TypePlay::Step);
+        SetFill(1);
+        DisplayStepLeft(stepLimit);
+        LoadTimeSlide(kStartSlideDelay);
+        m_boomIconShown = true;
+        m_clockShown = false;
+        m_slideBarPicture = 1;
+    }
+    m_textLevelLimitTime = std::string(OstrivoConfig::TextLvl) + std::to_string(ProfileManager::Instance()->Level() + 1);
+    m_panelShown = m_hasLimitStep;
+}
+
+void UILimitedTimeManager::PauseLimitTime(const std::any&) { m_isStartLimitedTimeMode = false; }
+
+void UILimitedTimeManager::CheckFirstTimeShowTutorial(TypePlay type) {
+    const IntPrefKey key =
+        type == TypePlay::Time ? KSPlayerPrefsDefine::IS_SHOW_LIMITED_TIME : KSPlayerPrefsDefine::IS_SHOW_LIMITED_STEP;
+    engine::Preferences* prefs = SaveSetting::Prefs();
+    if (prefs && KSPlayerPrefsDefine::GetInt(*prefs, key) == 0) {
+        prefs->SetInt(key, 1);
+        StartCoroutine(ShowTutorialAfter(kTutorialDelay));
+    } else {
+        m_tutorialBackgroundShown = false;
+    }
+}
+
+engine::Coroutine UILimitedTimeManager::ShowTutorialAfter(float seconds) {
+    co_await engine::WaitForSecondsRealtime(seconds);
+    ShowTutorial();
+}
+
+void UILimitedTimeManager::ShowTutorial() {
+    m_tutorialBackgroundShown = true;
+    m_deltaTimeTurnOffTutorial = m_timeToTurnOffTutorial;
+    if (m_isTutShowing) return;
+    m_isTutShowing = true;
+    m_tutorialAlpha = 0;
+    FadeTutorial(1);
+}
+
+void UILimitedTimeManager::HideTutorialNow() {
+    m_isTutShowing = false;
+    FadeTutorial(0);
+    m_deltaTimeTurnOffTutorial = kTutorialHidden;
+}
+
+void UILimitedTimeManager::HideTutorial(const std::any&) {
+    if (m_isTutShowing) HideTutorialNow();
+}
+
+void UILimitedTimeManager::FadeTutorial(float alpha) {
+    engine::TweenManager& tweens = engine::TweenModule::Get();
+    tweens.Kill(&m_tutorialAlpha);
+    engine::TweenTargetInfo life = engine::TweenTargetOf(*this);
+    tweens.Value<float>(m_tutorialAlpha, alpha, kTutorialFade, [this](const float& a) { m_tutorialAlpha = a; })
+        .SetTarget(&m_tutorialAlpha, life.alive);
+}
+
+void UILimitedTimeManager::OnButtonTutorial() {
+    LevelSeams::Services().PlayButtonSoundEx();
+    if (m_deltaTimeTurnOffTutorial > kTutorialHidden) {
+        m_deltaTimeTurnOffTutorial = kTutorialHidden;
+    } else {
+        ShowTutorial();
+    }
+}
+
+void UILimitedTimeManager::LoadTimeSlide(float delay) {
+    m_deltaTimeLoadSlide = m_timeLoadSlide + delay;
+    engine::TweenManager& tweens = engine::TweenModule::Get();
+    tweens.Kill(&m_fillWidth);
+    float from = m_fillWidth;
+    if (m_deltaValueSlide >= 1) {
+        m_fillWidth = 0;
+        from = MinSlideWidth;
+    }
+    const float to = MinSlideWidth + m_deltaValueSlide * SlideRange;
+    engine::TweenTargetInfo life = engine::TweenTargetOf(*this);
+    tweens.Value<float>(from, to, kSlideSeconds, [this](const float& w) { m_fillWidth = w; })
+        .SetDelay(delay)
+        .SetTarget(&m_fillWidth, life.alive);
+    m_clockAnimation = kClockLoad;
+    StartCoroutine(PlayAfter(delay, kSoundAddTimeLine));
+}
+
+engine::Coroutine UILimitedTimeManager::PlayAfter(float seconds, std::string sound) {
+    if (seconds > 0) co_await engine::WaitForSeconds(seconds);
+    LevelSeams::Services().PlaySound(sound);
+}
+
+void UILimitedTimeManager::SetFill(float fraction) {
+    m_deltaValueSlide = fraction;
+    if (engine::Engine::TryCurrent()) engine::TweenModule::Get().Kill(&m_fillWidth);
+    m_fillWidth = MinSlideWidth + fraction * SlideRange;
+}
+
+void UILimitedTimeManager::DisplayTime() {
+    const int seconds = std::max(0, m_indexTimeLeft);
+    m_txtLimitTime = TwoDigits(seconds / 60) + ":" + TwoDigits(seconds % 60);
+}
+
+void UILimitedTimeManager::SetTimeLineAction(bool on) {
+    m_timeLineAction = on;
+    if (m_timeLineAnimator) m_timeLineAnimator->SetBool(OstrivoConfig::Action, on);
+}
+
+void UILimitedTimeManager::SetBoosterTimeAction(bool on) {
+    m_boosterTimeAction = on;
+    if (m_btnTimeBoosterAnimator) m_btnTimeBoosterAnimator->SetBool(OstrivoConfig::Action, on);
+}
+
+void UILimitedTimeManager::Update() {
+    const float dt = engine::Time::deltaTime();
+    if (m_isTutShowing) {
+        m_deltaTimeTurnOffTutorial -= dt;
+        if (m_deltaTimeTurnOffTutorial <= 0) HideTutorialNow();
+    }
+
+    if (!m_hasLimitTime || m_hasLimitStep) return;
+    if (m_deltaTimeLoadSlide > 0) {
+        m_deltaTimeLoadSlide -= dt;
+        return;
+    }
+    if (!m_isStartLimitedTimeMode || LevelGameState::Get() != GameState::Playing) return;
+    if (m_deltaLimitTime > 0) {
+        m_deltaLimitTime -= dt;
+        if (m_deltaLimitTime <= 0) m_deltaLimitTime = 0;
+        SetFill(m_totalTimeLimited > 0 ? m_deltaLimitTime / m_totalTimeLimited : 0);
+        if (m_deltaLimitTime <= 0) {
+            // Every boat already off the board: they are driving out to win, nothing is lost.
+            if (!m_mapLoader || !m_mapLoader->IsAllBoatOutParking()) {
+                PostEvent(this, Config::LockAllBoatMove);
+                PostEvent(this, Config::OnPopupEndGameOpen, -1);
+            }
+        }
+    }
+    if (m_deltaLimitTime < static_cast<float>(m_indexTimeLeft)) {
+        m_indexTimeLeft = static_cast<int>(m_deltaLimitTime);
+    } else if (!m_isDisplayTime) {
+        return;
+    }
+    m_isDisplayTime = false;
+    DisplayTime();
+    if (!m_isBoosterTimeShowed && m_deltaLimitTime < m_timeToShowBoosterAddTime) {
+        m_isBoosterTimeShowed = true;
+        SetTimeLineAction(true);
+        SetBoosterTimeAction(true);
+    }
+    if (m_indexTimeLeft == 10) {
+        SetTimeLineAction(true);
+        LevelSeams::Services().PlaySound(kSoundBoosterTimeAppear);
+        LevelSeams::Services().OnTriggerVibration();
+    }
+    if (m_indexTimeLeft <= 3) {
+        m_clockAnimation = kClockHurry;
+        if (m_indexTimeLeft == 3) LevelSeams::Services().PlaySound(kSoundTimeOver);
+    }
+}
+
+void UILimitedTimeManager::AddTimeToTimeProgress(const std::any&) {
+    if (m_totalTimeLimited <= 0) return;
+    m_isStartLimitedTimeMode = false;
+    m_isBoosterTimeShowed = false;
+    m_deltaLimitTime = std::min(m_totalTimeLimited, m_deltaLimitTime + m_totalTimeLimited * kBoosterAddTimeShare);
+    m_indexTimeLeft = static_cast<int>(m_deltaLimitTime);
+    SetBoosterTimeAction(false);
+    SetFill(m_deltaLimitTime / m_totalTimeLimited);
+    DisplayTime();
+    LoadTimeSlide(0);
+}
+
+void UILimitedTimeManager::OnBoatMove(const std::any&) {
+    if (m_hasLimitTime) m_isStartLimitedTimeMode = true;
+    DisplayStepLeft({});
+    if (m_isTutShowing && m_deltaTimeTurnOffTutorial > kTutorialHideAfterMove) {
+        m_deltaTimeTurnOffTutorial = kTutorialHideAfterMove;
+    }
+}
+
+void UILimitedTimeManager::DisplayStepLeft(const std::any& sender) {
+    if (!m_hasLimitStep) return;
+    if (const int* steps = std::any_cast<int>(&sender)) {
+        m_detalStepLimit = std::min(m_totalStepLimit, m_detalStepLimit + *steps);
+    } else if (m_detalStepLimit > 0) {
+        m_detalStepLimit -= 1;
+    }
+    SetFill(m_totalStepLimit > 0 ? static_cast<float>(m_detalStepLimit) / static_cast<float>(m_totalStepLimit) : 0);
+    m_txtLimitTime = std::to_string(m_detalStepLimit) + OstrivoConfig::TextPer + std::to_string(m_totalStepLimit);
+}
+
+void UILimitedTimeManager::CheckEndGameStep(const std::any&) {
+    if (!m_hasLimitStep || !m_mapLoader) return;
+    if (m_mapLoader->IsFinishLevelLimitStep()) {
+        SwitchGamplayToNormal();
+        return;
+    }
+    if (m_detalStepLimit > 0) return;
+    // A boat still driving may free the last bomb boat: decide once the board is still.
+    if (m_mapLoader->IsAnyBoatMovingOnBoard()) return;
+    if (m_outOfMovesPending) return;
+    m_outOfMovesPending = true;
+    PostEvent(this, Config::LockAllBoatMove);
+    StartCoroutine(OutOfMovesAfter(OutOfMovesDelay, m_attempt));
+}
+
+engine::Coroutine UILimitedTimeManager::OutOfMovesAfter(float seconds, int attempt) {
+    co_await engine::WaitForSecondsRealtime(seconds);
+    if (attempt != m_attempt) co_return;
+    m_outOfMovesPending = false;
+    PostEvent(this, Config::OnPopupEndGameOpen, 1);
+}
+
+void UILimitedTimeManager::SwitchGamplayToNormal() {
+    if (m_switchToNormal) m_switchToNormal();
+    // The in-level screen's switch calls SetLimitStep(0) itself; make sure the rule ends either way.
+    if (m_hasLimitStep) SetLimitStep(0);
+}
+
+void UILimitedTimeManager::OnNewGameStart(const std::any&) {
+    SetBoosterTimeAction(false);
+    ++m_attempt;
+    m_outOfMovesPending = false;
+}
+
+}  // namespace ostrivo

@@ -1,0 +1,146 @@
+#pragma once
+#include <any>
+#include <functional>
+#include <string>
+
+#include "engine/runtime/Component.h"
+#include "engine/runtime/Object.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace ostrivo {
+
+class LevelMapLoader;
+
+// The level's mode, as the in-level screen keeps it.
+enum class GamePlayType { Normal = 0, Time = 1, Step = 2 };
+
+// The time and step limits of a level and their panel: the countdown that starts with the first
+// boat move and stands still while the level is not Playing, the move counter, the add-time
+// booster, the one-time tips, and the end of the level when the time or the moves run out. A step
+// level turns normal once no bomb boat is left on the board.
+class UILimitedTimeManager : public engine::Component {
+public:
+    enum class TypePlay { Normal = 0, Time = 1, Step = 2 };
+
+    static constexpr float MinSlideWidth = 80;  // bar width at zero
+    static constexpr float SlideRange = 560;    // bar width from zero to full
+    static constexpr float OutOfMovesDelay = 2;  // unscaled seconds
+
+    // Settings.
+    float m_timeLoadSlide = 1;
+    float m_timeToTurnOffTutorial = 60;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    void SetMapLoader(LevelMapLoader* mapLoader) { m_mapLoader = mapLoader; }
+    // The in-level screen's animators (optional).
+    void SetAnimators(engine::Animator* timeLine, engine::Animator* btnTimeBooster);
+    // The in-level screen's SwitchGamplayToNormal (plain level label, then SetLimitStep(0)); without
+    // one, the step rule simply ends.
+    void SetSwitchGamplayToNormal(std::function<void()> switchToNormal) { m_switchToNormal = std::move(switchToNormal); }
+
+    // 0 = no limit.
+    void SetLimitTime(float timeLimit);
+    void SetLimitStep(int stepLimit);
+    // The countdown stands still until the next boat starts to move.
+    void PauseLimitTime(const std::any& sender = {});
+    bool IsLimitTime() const { return m_hasLimitTime; }
+    bool IsLimitSStep() const { return m_hasLimitStep; }
+    void OnButtonTutorial();
+
+    // Listeners.
+    void AddTimeToTimeProgress(const std::any& sender);  // "onboosteraddtime"
+    void OnBoatMove(const std::any& sender);             // "onboatmove"
+    void DisplayStepLeft(const std::any& sender);        // "addstepleft" (an int), or one move
+    // "checkendgame", "onboatstopmove" and "onboatleavemap".
+    void CheckEndGameStep(const std::any& sender);
+    void OnNewGameStart(const std::any& sender);
+    void HideTutorial(const std::any& sender);
+
+    // What the panel shows (the widgets draw from these).
+    bool IsPanelShown() const { return m_panelShown; }
+    const std::string& Text() const { return m_txtLimitTime; }
+    const std::string& LevelText() const { return m_textLevelLimitTime; }
+    float FillWidth() const { return m_fillWidth; }
+    float Fill() const { return m_deltaValueSlide; }
+    int SlideBarPicture() const { return m_slideBarPicture; }
+    bool IsBoomIconShown() const { return m_boomIconShown; }
+    bool IsClockShown() const { return m_clockShown; }
+    const std::string& ClockAnimation() const { return m_clockAnimation; }
+    bool IsTutorialShowing() const { return m_isTutShowing; }
+    float TutorialAlpha() const { return m_tutorialAlpha; }
+    const std::string& TutorialText() const { return m_textContentTutorial; }
+    bool IsTimeLineActionOn() const { return m_timeLineAction; }
+    bool IsBoosterTimeActionOn() const { return m_boosterTimeAction; }
+    float TimeLeft() const { return m_deltaLimitTime; }
+    float TotalTime() const { return m_totalTimeLimited; }
+    bool IsCountdownStarted() const { return m_isStartLimitedTimeMode; }
+    int StepLeft() const { return m_detalStepLimit; }
+    int TotalStep() const { return m_totalStepLimit; }
+
+private:
+    void CheckFirstTimeShowTutorial(TypePlay type);
+    engine::Coroutine ShowTutorialAfter(float seconds);
+    void ShowTutorial();
+    void HideTutorialNow();
+    void FadeTutorial(float alpha);
+    void LoadTimeSlide(float delay);
+    engine::Coroutine PlayAfter(float seconds, std::string sound);
+    engine::Coroutine OutOfMovesAfter(float seconds, int attempt);
+    void DisplayTime();
+    void SetFill(float fraction);
+    void SetTimeLineAction(bool on);
+    void SetBoosterTimeAction(bool on);
+    std::string ThemedText(const char* text) const;
+    void SwitchGamplayToNormal();
+
+    LevelMapLoader* m_mapLoader = nullptr;
+    engine::Ref<engine::Animator> m_timeLineAnimator;
+    engine::Ref<engine::Animator> m_btnTimeBoosterAnimator;
+    std::function<void()> m_switchToNormal;
+
+    // Time.
+    bool m_hasLimitTime = false;
+    bool m_isStartLimitedTimeMode = false;
+    float m_totalTimeLimited = 0;
+    float m_deltaLimitTime = 0;
+    float m_timeToShowBoosterAddTime = 0;
+    bool m_isBoosterTimeShowed = false;
+    int m_indexTimeLeft = 0;
+    bool m_isDisplayTime = false;  // a redraw is pending
+    float m_deltaTimeLoadSlide = 0;
+
+    // Steps.
+    bool m_hasLimitStep = false;
+    int m_totalStepLimit = 0;
+    int m_detalStepLimit = 0;
+    int m_attempt = 0;  // a scheduled out-of-moves of an earlier limit gives up
+    bool m_outOfMovesPending = false;
+
+    // Panel.
+    float m_deltaValueSlide = 0;
+    float m_fillWidth = MinSlideWidth;
+    bool m_panelShown = false;
+    std::string m_txtLimitTime;
+    std::string m_textLevelLimitTime;
+    int m_slideBarPicture = 0;
+    bool m_boomIconShown = false;
+    bool m_clockShown = false;
+    std::string m_clockAnimation;
+    bool m_timeLineAction = false;
+    bool m_boosterTimeAction = false;
+
+    // The tip.
+    std::string m_textContentTutorial;
+    float m_deltaTimeTurnOffTutorial = 0;
+    bool m_isTutShowing = false;
+    bool m_tutorialBackgroundShown = false;
+    float m_tutorialAlpha = 0;
+};
+
+}  // namespace ostrivo
