@@ -16,6 +16,10 @@
 #include "engine/storage/Preferences.h"
 #include "engine/tween/TweenModule.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "level/GameState.h"
 #include "level/MainGameControllerSeams.h"
 
@@ -71,6 +75,46 @@ void UILimitedTimeManager::OnDisable() {
     RemoveListener(this, Config::OnNewGameStart, &UILimitedTimeManager::OnNewGameStart);
     RemoveListener(this, Config::OnDisableButtonInGame, &UILimitedTimeManager::PauseLimitTime);
     RemoveListener(this, Config::OnDisableTutorial, &UILimitedTimeManager::HideTutorial);
+}
+
+void UILimitedTimeManager::SetWidgets(const Widgets& widgets) {
+    m_parentLimitTime = widgets.parentLimitTime == gameObject() ? nullptr : widgets.parentLimitTime;
+    m_txtLimitTimeWidget = widgets.txtLimitTime;
+    m_imgFillTime = widgets.imgFillTime;
+    m_fillPicture = widgets.fillPicture;
+    m_textLevelWidget = widgets.textLevelLimitTime;
+    m_imgBoomIcon = widgets.imgBoomIcon;
+    m_iconClock = widgets.iconClock;
+    m_bgLimitTutorial = widgets.bgLimitTutorial;
+    m_textTutorialWidget = widgets.textContentTutorial;
+}
+
+void UILimitedTimeManager::SetSlideBarSprites(std::string time, std::string moves) {
+    m_spriteSlideBars[0] = std::move(time);
+    m_spriteSlideBars[1] = std::move(moves);
+}
+
+void UILimitedTimeManager::LateUpdate() {
+    if (m_parentLimitTime) m_parentLimitTime->SetActive(m_panelShown);
+    if (m_txtLimitTimeWidget) m_txtLimitTimeWidget->SetText(m_txtLimitTime);
+    if (m_textLevelWidget) m_textLevelWidget->SetText(m_textLevelLimitTime);
+    if (m_imgFillTime) m_imgFillTime->SetSizeDelta({m_fillWidth, m_imgFillTime->sizeDelta().y});
+    if (m_fillPicture) {
+        const std::string& name = m_spriteSlideBars[m_slideBarPicture == 1 ? 1 : 0];
+        if (!m_fillPicture->sprite() || m_fillPicture->sprite()->name() != name) {
+            m_fillPicture->SetSprite(engine::Sprite::Find(name));
+        }
+    }
+    if (m_imgBoomIcon) m_imgBoomIcon->SetActive(m_boomIconShown);
+    if (m_iconClock) m_iconClock->SetActive(m_clockShown);
+    if (m_bgLimitTutorial) {
+        m_bgLimitTutorial->gameObject()->SetActive(m_tutorialBackgroundShown);
+        m_bgLimitTutorial->SetAlpha(m_tutorialAlpha);
+    }
+    if (m_textTutorialWidget) {
+        m_textTutorialWidget->SetText(m_textContentTutorial);
+        m_textTutorialWidget->SetAlpha(m_tutorialAlpha);
+    }
 }
 
 void UILimitedTimeManager::SetAnimators(engine::Animator* timeLine, engine::Animator* btnTimeBooster) {

@@ -8,7 +8,11 @@
 
 namespace engine {
 class Animator;
-}
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine
 
 namespace ostrivo {
 
@@ -36,8 +40,26 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    // The panel's widgets follow what the manager holds.
+    void LateUpdate() override;
 
     void SetMapLoader(LevelMapLoader* mapLoader) { m_mapLoader = mapLoader; }
+    // The panel's widgets from the in-level screen's layout (each optional). The panel is a child
+    // of the manager's object, never the object itself.
+    struct Widgets {
+        engine::GameObject* parentLimitTime = nullptr;
+        engine::Text* txtLimitTime = nullptr;
+        engine::RectTransform* imgFillTime = nullptr;
+        engine::Image* fillPicture = nullptr;
+        engine::Text* textLevelLimitTime = nullptr;
+        engine::GameObject* imgBoomIcon = nullptr;
+        engine::GameObject* iconClock = nullptr;
+        engine::Image* bgLimitTutorial = nullptr;
+        engine::Text* textContentTutorial = nullptr;
+    };
+    void SetWidgets(const Widgets& widgets);
+    // m_spriteSlideBars: the fill pictures of time (0) and moves (1), by sprite name.
+    void SetSlideBarSprites(std::string time, std::string moves);
     // The in-level screen's animators (optional).
     void SetAnimators(engine::Animator* timeLine, engine::Animator* btnTimeBooster);
     // The in-level screen's SwitchGamplayToNormal (plain level label, then SetLimitStep(0)); without
@@ -100,6 +122,16 @@ private:
     void SwitchGamplayToNormal();
 
     LevelMapLoader* m_mapLoader = nullptr;
+    engine::Ref<engine::GameObject> m_parentLimitTime;
+    engine::Ref<engine::Text> m_txtLimitTimeWidget;
+    engine::Ref<engine::RectTransform> m_imgFillTime;
+    engine::Ref<engine::Image> m_fillPicture;
+    engine::Ref<engine::Text> m_textLevelWidget;
+    engine::Ref<engine::GameObject> m_imgBoomIcon;
+    engine::Ref<engine::GameObject> m_iconClock;
+    engine::Ref<engine::Image> m_bgLimitTutorial;
+    engine::Ref<engine::Text> m_textTutorialWidget;
+    std::string m_spriteSlideBars[2];
     engine::Ref<engine::Animator> m_timeLineAnimator;
     engine::Ref<engine::Animator> m_btnTimeBoosterAnimator;
     std::function<void()> m_switchToNormal;

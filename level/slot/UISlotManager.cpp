@@ -67,9 +67,7 @@ void UISlotManager::Awake() {
     engine::Templates& templates = engine::Engine::Current().templates();
     if (m_prefabsSlot == DefaultSlotTemplate && !templates.Has(DefaultSlotTemplate)) {
         templates.Register(DefaultSlotTemplate, [](engine::Transform* parent) {
-            engine::GameObject* go = engine::GameObject::Create(DefaultSlotTemplate, parent);
-            go->AddComponent<UISlotManagerItem>();
-            return go;
+            return UISlotManagerItem::CreateTemplate(DefaultSlotTemplate, parent);
         });
     }
 }

@@ -7,6 +7,9 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/ObjectPool.h"
 #include "engine/tween/TweenModule.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "core/OstrivoConfig.h"
 
@@ -19,6 +22,7 @@ constexpr float kFigureDelay = 0.025f;
 constexpr float kSpriteBackToPool = 2.0f;
 constexpr float kSpineBackToPool = 1.5f;
 constexpr float kSpineEffectDelay = 0.2f;
+constexpr float kIconSize = 130;  // a slot is 150 wide
 
 void Play(engine::GameObject* effect) {
     if (!effect) return;
@@ -27,6 +31,23 @@ void Play(engine::GameObject* effect) {
 }
 
 }  // namespace
+
+engine::GameObject* UISlotManagerItem::CreateTemplate(const std::string& name, engine::Transform* parent) {
+    engine::GameObject* go = engine::GameObject::CreateWith<engine::RectTransform>(name, parent);
+    static_cast<engine::RectTransform*>(go->transform())->SetSizeDelta({kIconSize, kIconSize});
+    auto* item = go->AddComponent<UISlotManagerItem>();
+    engine::GameObject* icon = engine::GameObject::CreateWith<engine::RectTransform>("IconItem", go->transform());
+    static_cast<engine::RectTransform*>(icon->transform())->SetSizeDelta({kIconSize, kIconSize});
+    auto* image = icon->AddComponent<engine::Image>();
+    image->SetRaycastTarget(false);
+    icon->SetActive(false);
+    item->SetImgIconItem(image);
+    return go;
+}
+
+void UISlotManagerItem::SetImgIconItem(engine::Image* image) { m_imgIconItem = image; }
+
+void UISlotManagerItem::SetAnimBoatSlot(engine::Animator* animator) { m_animBoatSlot = animator; }
 
 void UISlotManagerItem::SetMergeEffects(engine::GameObject* mergeBoat, engine::GameObject* fxMergeDino) {
     m_mergeBoat = mergeBoat;
@@ -40,6 +61,7 @@ void UISlotManagerItem::OnDespawned() {
     m_pictureShown = m_figureShown = m_mergeEffectShown = m_iconSpineUsed = false;
     m_figureAnimation.clear();
     SetAction(false);
+    if (m_imgIconItem) m_imgIconItem->gameObject()->SetActive(false);
 }
 
 float UISlotManagerItem::PositionX() const { return transform()->localPosition().x; }
@@ -67,16 +89,22 @@ float UISlotManagerItem::ShowSlot(const std::string& sprite, bool figure, const 
     if (!figure) {
         m_pictureShown = true;
         m_figureShown = false;
-        m_pictureScale = 0;
+        if (m_imgIconItem) {
+            m_imgIconItem->gameObject()->SetActive(true);
+            m_imgIconItem->SetSprite(engine::Sprite::Find(sprite));
+            if (m_imgIconItem->sprite()) m_imgIconItem->SetNativeSize();
+        }
+        SetPictureScale(0);
         engine::TweenTargetInfo target = engine::TweenTargetOf(*this);
         engine::TweenModule::Get()
-            .Value<float>(0.0f, 1.0f, kPictureAppearSeconds, [this](const float& s) { m_pictureScale = s; })
+            .Value<float>(0.0f, 1.0f, kPictureAppearSeconds, [this](const float& s) { SetPictureScale(s); })
             .SetEase(engine::Ease::OutBack)
             .SetTarget(target.key, target.alive);
         return m_timeInsert;
     }
     m_iconSpineUsed = true;
     m_pictureShown = false;
+    if (m_imgIconItem) m_imgIconItem->gameObject()->SetActive(false);
     m_figureAsset = spineAsset;
     m_figureSkin = skinName;
     StartCoroutine(ShowFigureAfter(kFigureDelay));
@@ -145,6 +173,11 @@ void UISlotManagerItem::SetAction(bool on) {
 void UISlotManagerItem::ShowMergeEffect(bool isDino) {
     m_mergeEffectShown = true;
     Play(isDino ? m_fxMergeDino.get() : m_mergeBoat.get());
+}
+
+void UISlotManagerItem::SetPictureScale(float scale) {
+    m_pictureScale = scale;
+    if (m_imgIconItem) m_imgIconItem->transform()->SetLocalScale({scale, scale, 1});
 }
 
 void UISlotManagerItem::KillTweens() {

@@ -8,13 +8,14 @@
 namespace engine {
 class Animator;
 class GameObject;
+class Image;
 }  // namespace engine
 
 namespace ostrivo {
 
 // One icon of the match bar: its place, its picture or animated figure, its slides and its merge.
 // The icon lives on a pooled object; its position is the object's local position in the bar's
-// coordinates (x to the right, y up).
+// coordinates (x to the right, y up). The picture is drawn by its image widget when it has one.
 class UISlotManagerItem : public engine::Component {
 public:
     static constexpr const char* animPopUpString = "pop_up";
@@ -32,8 +33,12 @@ public:
 
     void OnDespawned() override;
 
+    // Builds the icon template: a rect with the icon component and a picture widget under it.
+    static engine::GameObject* CreateTemplate(const std::string& name, engine::Transform* parent);
+
     // Layout references of the template (optional).
-    void SetAnimBoatSlot(engine::Animator* animator) { m_animBoatSlot = animator; }
+    void SetImgIconItem(engine::Image* image);
+    void SetAnimBoatSlot(engine::Animator* animator);
     void SetMergeEffects(engine::GameObject* mergeBoat, engine::GameObject* fxMergeDino);
 
     // Placed at once in slot `indexSlot`, merge effects hidden.
@@ -74,6 +79,7 @@ private:
     void SetAction(bool on);
     void ShowMergeEffect(bool isDino);
     void KillTweens();
+    void SetPictureScale(float scale);
 
     int m_itemIndex = 0;
     bool m_iconSpineUsed = false;
@@ -86,6 +92,7 @@ private:
     std::string m_figureAnimation;
     bool m_mergeEffectShown = false;
     bool m_actionOn = false;
+    engine::Ref<engine::Image> m_imgIconItem;
     engine::Ref<engine::Animator> m_animBoatSlot;
     engine::Ref<engine::GameObject> m_mergeBoat;
     engine::Ref<engine::GameObject> m_fxMergeDino;
