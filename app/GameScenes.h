@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 
 namespace engine {
 class Engine;
@@ -13,6 +14,11 @@ struct GameContext {
 };
 
 // Registers the game's scenes by build index: 0 start-up, 1 loading, 2 home, 3 level, 4 declared.
+// Points the save files and preferences at the context's data folder first.
 void RegisterGameScenes(engine::Engine& engine, const GameContext& context);
+
+// What builds scene 3. Until the level code plugs in, scene 3 is an empty board object
+// "MainGame" and a camera. Takes effect for loads after the call.
+void SetLevelSceneBuilder(std::function<void()> builder);
 
 }  // namespace ostrivo

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/BoatAchievementManager.h"
 #include "core/EventDispatcherExtension.h"
 #include "core/EventInGameConfig.h"
 #include "core/GameManager.h"
@@ -89,7 +90,7 @@ void ProfileManager::BoatInitialize() {
         data.Level = data.CurrentLevel;
         SaveLocalUserData(true);
     }
-    // The achievement tracker starts here once it is built.
+    BoatAchievementManager::Instance()->Initialize();
 }
 
 void ProfileManager::LoadUserData() {

@@ -1,0 +1,208 @@
+#include "core/GameInitializer.h"
+
+#include <charconv>
+#include <map>
+
+#include "core/GameManager.h"
+#include "core/GameUtils.h"
+#include "core/KSPlayerPrefsDefine.h"
+#include "core/OstrivoConfig.h"
+#include "core/ProfileManager.h"
+#include "core/RemoteConfigDataModel.h"
+#include "core/SaveSetting.h"
+#include "core/SceneID.h"
+#include "core/UserDataModel.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Log.h"
+#include "engine/runtime/SceneManager.h"
+#include "engine/runtime/Time.h"
+#include "engine/storage/Preferences.h"
+
+namespace ostrivo {
+namespace {
+
+bool WaitRemoteConfigLoaded() {
+    const auto& hook = GameUtils::Hooks().IsWaitRemoteConfigLoaded;
+    return !hook || hook();
+}
+
+float TimeWaitLoadRemoteConfig() {
+    const auto& hook = GameUtils::Hooks().TimeWaitLoadRemoteConfig;
+    return hook ? hook() : 5.0f;
+}
+
+bool GameServerInitialized() {
+    const auto& hook = GameUtils::Hooks().IsGameServerInitialized;
+    return hook && hook();
+}
+
+bool GameServerHasAccount() {
+    const auto& hook = GameUtils::Hooks().HasGameServerAccount;
+    return hook && hook();
+}
+
+// "" reads as 0; text that is not a whole number never matches a profile's id.
+std::optional<int> ParseAvatarId(const std::string& text) {
+    if (text.empty()) return 0;
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+std::shared_ptr<engine::AsyncOperation> LoadHeldBack(int buildIndex) {
+    std::shared_ptr<engine::AsyncOperation> load = engine::Engine::Current().scenes().LoadSceneAsync(buildIndex);
+    if (load) load->SetAllowSceneActivation(false);
+    return load;
+}
+
+}  // namespace
+
+void GameInitializer::Start() {
+    CurrentPercentLoadGame = 25;
+    if (auto& init = GameUtils::Hooks().GameManagerInitialize) {
+        init();
+    } else {
+        GameManager::Instance()->LoadLocalRemoteConfig();
+    }
+    ProfileManager::Instance()->BoatInitialize();
+    StartCoroutine(IEStartGame());
+    // Not awaited by anything: a failure is logged by the task and costs only the avatar update.
+    m_fetchProfile = FetchProfile();
+}
+
+void GameInitializer::LateUpdate() {
+    SetupPercent(m_isShowDownloadPercent ? GameUtils::SoundDownloadProgress() * 100.0f
+                                         : static_cast<float>(CurrentPercentLoadGame));
+    DisplayTxtLoading();
+}
+
+engine::Task<> GameInitializer::FetchProfile() {
+    ProfileManager& profile = *ProfileManager::Instance();
+    UserDataModel& data = profile.UserData();
+    if (data.AvatarID == -1) {
+        data.GetRandomAvatar();
+        profile.SaveLocalUserData(false);
+    }
+    double since = engine::Time::realtimeAsDouble();
+    while (!GameServerInitialized()) {
+        if (engine::Time::realtimeAsDouble() - since > kGameServerWait) co_return;
+        co_await engine::NextFrame();
+    }
+    since = engine::Time::realtimeAsDouble();
+    while (!GameServerHasAccount()) {
+        if (engine::Time::realtimeAsDouble() - since > kGameServerWait) co_return;
+        co_await engine::NextFrame();
+    }
+    const auto& getMetadata = GameUtils::Hooks().GetUserMetadata;
+    std::map<std::string, std::string> metadata = getMetadata ? getMetadata() : std::map<std::string, std::string>{};
+    // The profile is the source of truth; the server's value is never copied back.
+    const int avatar = ProfileManager::Instance()->UserData().AvatarID;
+    const auto entry = metadata.find("avatar_id");
+    if (entry == metadata.end() || ParseAvatarId(entry->second) != avatar) {
+        if (auto& update = GameUtils::Hooks().UpdateUserMetadata) update({{"avatar_id", std::to_string(avatar)}});
+    }
+}
+
+engine::Coroutine GameInitializer::IEStartGame() {
+    GameUtils::LogEventAccumulated("game_open");
+    engine::Preferences* prefs = SaveSetting::Prefs();
+    const int firstTime = prefs ? KSPlayerPrefsDefine::GetInt(*prefs, KSPlayerPrefsDefine::FIRST_TIME_JOIN_GAME) : 0;
+    std::shared_ptr<engine::AsyncOperation> load;
+    if (firstTime != 0) {
+        co_await IEWaitConsentCheck();
+        co_await IEWaitRemoteConfig();
+        co_await IEShowAppOpenAds();
+        co_await engine::WaitForSeconds(2.0);
+        GameManager::Instance()->RemoteConfigData().ApplyStartupOverride();
+        load = LoadHeldBack(SceneID::MenuHome);
+        if (auto& tables = GameUtils::Hooks().LoadListsItemShopData) tables();
+    } else {
+        CurrentPercentLoadGame = 60;
+        co_await IEWaitConsentCheck();
+        co_await IEWaitRemoteConfig();
+        if (auto& tables = GameUtils::Hooks().LoadListsItemShopData) tables();
+        ProfileManager::Instance()->ConfigNewUser();
+        GameUtils::LogEventAccumulated("first_game_open");
+        MarkFirstLaunchDone();
+        co_await engine::WaitForSeconds(2.0);
+        GameManager::Instance()->RemoteConfigData().ApplyStartupOverride();
+        load = LoadHeldBack(SceneID::MainGame);
+    }
+    if (load) co_await ActivateWhenLoaded(std::move(load));
+}
+
+void GameInitializer::MarkFirstLaunchDone() {
+    if (!ProfileManager::Instance()->FlushPendingSave()) {
+        // Without a saved starter profile the next launch must start a new player again.
+        engine::Log::Error("[GameInitializer] the starter profile was not saved; first launch stays pending");
+        return;
+    }
+    if (engine::Preferences* prefs = SaveSetting::Prefs()) prefs->SetInt(KSPlayerPrefsDefine::FIRST_TIME_JOIN_GAME, 1);
+}
+
+engine::Coroutine GameInitializer::ActivateWhenLoaded(std::shared_ptr<engine::AsyncOperation> load) {
+    while (!load->isDone()) {
+        if (load->progress() >= 0.9f) {
+            CurrentPercentLoadGame = 90;
+            load->SetAllowSceneActivation(true);
+            co_await engine::EndOfFrame();
+        }
+        co_await engine::EndOfFrame();
+    }
+}
+
+engine::Coroutine GameInitializer::IEWaitConsentCheck() {
+    do {
+        co_await engine::WaitForSeconds(kConsentPoll);
+    } while (!GameUtils::IsConsentCompleted());
+}
+
+engine::Coroutine GameInitializer::IEWaitRemoteConfig() {
+    if (!WaitRemoteConfigLoaded()) {
+        co_await engine::NextFrame();
+        co_return;
+    }
+    const float limit = TimeWaitLoadRemoteConfig();
+    while (true) {
+        co_await engine::WaitForSeconds(kPoll);
+        m_timeWaiting += kPoll;
+        if (GameUtils::IsLoadRemoteCompleted()) co_return;
+        if (m_timeWaiting >= limit) co_return;
+    }
+}
+
+engine::Coroutine GameInitializer::IEShowAppOpenAds() {
+    if (!GameManager::Instance()->RemoteConfigData().AppOpenEnableGameOpen) {
+        co_await engine::NextFrame();
+        co_return;
+    }
+    while (true) {
+        co_await engine::WaitForSeconds(kPoll);
+        m_timeWaiting += kPoll;
+        if (GameUtils::IsAppOpenAdsLoaded()) {
+            GameUtils::ShowAppOpenAds();
+            co_return;
+        }
+        if (m_timeWaiting > kAppOpenLimit) co_return;
+    }
+}
+
+void GameInitializer::SetupPercent(float percent) {
+    LoadingFill = percent / 100.0f;
+    LoadingPercentText = std::to_string(static_cast<int>(percent)) + OstrivoConfig::TextPercent;
+}
+
+void GameInitializer::DisplayTxtLoading() {
+    if (m_detalTimeDot <= 0) {
+        m_detalTimeDot = m_dotStep;
+        ++m_indexDot;
+        static constexpr const char* kDots[] = {".", "..", "..."};
+        LoadingText = std::string(OstrivoConfig::TextLoading) + kDots[m_indexDot % 3];
+    } else {
+        m_detalTimeDot -= engine::Time::deltaTime();
+    }
+}
+
+}  // namespace ostrivo

@@ -1,0 +1,80 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace ostrivo {
+
+// The calls that start-up, scene changes and dialogs make into managers living above the core
+// (analytics, ads, sound, review, the game server). The game wires them when it registers its
+// scenes; tests put fakes in. An empty entry answers as a missing service would: consent counts
+// as given, nothing loads or arrives, the game server is never initialised, calls do nothing.
+struct GameHooks {
+    using EventParams = std::vector<std::pair<std::string, std::string>>;
+
+    // AdsManager
+    std::function<bool()> IsConsentCompleted;
+    std::function<bool()> IsAppOpenAdsLoaded;
+    std::function<void()> ShowAppOpenAds;
+    // FirebaseManager / TrackingManager
+    std::function<bool()> IsLoadRemoteCompleted;
+    std::function<void(std::string_view eventName)> LogEventAccumulated;
+    std::function<void(std::string_view eventName, const EventParams& params)> LogEvent;
+    std::function<void(std::string_view screenName)> SetCurrentScreen;
+    // GameManager (the application manager's start-up and data tables)
+    std::function<void()> GameManagerInitialize;
+    std::function<void()> LoadListsItemShopData;
+    // KSGameConfig
+    std::function<bool()> IsWaitRemoteConfigLoaded;   // empty: true
+    std::function<float()> TimeWaitLoadRemoteConfig;  // empty: 5 s
+    // NakamaManager: the first IsGameServerInitialized call makes the client and starts sign-in.
+    std::function<bool()> IsGameServerInitialized;
+    std::function<bool()> HasGameServerAccount;
+    std::function<std::map<std::string, std::string>()> GetUserMetadata;
+    // Sent with no callbacks and cancelled after 10 s.
+    std::function<void(std::map<std::string, std::string> metadata)> UpdateUserMetadata;
+    // SoundManager, AppReviewManager, StorageManager, GameManager's vibration setting
+    std::function<void()> PlayButtonSound;
+    std::function<void()> StopCurrentSong;
+    std::function<void()> PlaySoundBackgroundNormal;
+    std::function<float()> SoundDownloadProgress;  // 0..1; empty: 0
+    std::function<void()> StartRequestReview;
+    std::function<void()> CancelDownloadFile;
+    std::function<bool()> IsVibration;  // empty: on
+    // ScriptLocalization: the text of a term, empty when it has none.
+    std::function<std::string(std::string_view term)> Localize;
+};
+
+// Small helpers shared by the scenes.
+class GameUtils {
+public:
+    static GameHooks& Hooks();
+
+    // Stops the song, puts every pooled object back and loads the level scene through the
+    // loading scene.
+    static void LoadMiniGame();
+    // The same, with the normal background music started first.
+    static void LoadMainScene();
+    // A medium haptic when the vibration setting is on.
+    static void VibrateMedium();
+    // 1500 -> "1.50K", 2500000 -> "2.50M", 999 -> "999" (compared and divided in 32-bit float).
+    static std::string NumberString(int number);
+
+    // The hooks, each falling back to its missing-service answer.
+    static bool IsConsentCompleted();
+    static bool IsAppOpenAdsLoaded();
+    static void ShowAppOpenAds();
+    static bool IsLoadRemoteCompleted();
+    static void LogEventAccumulated(std::string_view eventName);
+    static void LogEvent(std::string_view eventName, const GameHooks::EventParams& params = {});
+    static void SetCurrentScreen(std::string_view screenName);
+    static void PlayButtonSound();
+    static float SoundDownloadProgress();
+    static std::string Localize(std::string_view term);
+};
+
+}  // namespace ostrivo

@@ -1,0 +1,154 @@
+#include "core/LoadingSceneController.h"
+
+#include <tuple>
+
+#include "core/EventDispatcherExtension.h"
+#include "core/GameUtils.h"
+#include "core/KSEventID.h"
+#include "core/KSSceneManager.h"
+#include "core/ProfileManager.h"
+#include "core/SceneID.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Log.h"
+#include "engine/runtime/Random.h"
+#include "engine/runtime/Resources.h"
+#include "engine/runtime/SceneManager.h"
+#include "engine/runtime/Time.h"
+#include "engine/storage/JsonRecord.h"
+#include "engine/tween/TweenModule.h"
+
+namespace ostrivo {
+namespace {
+
+constexpr float kTipDelay = 0.2f;
+constexpr float kTipFade = 0.1f;
+
+struct TipRecord {
+    std::string Sprite;
+    std::string Title;
+    std::string Content;
+    static constexpr auto Fields = std::tuple{engine::Field("Sprite", &TipRecord::Sprite),
+                                              engine::Field("Title", &TipRecord::Title),
+                                              engine::Field("Content", &TipRecord::Content)};
+};
+
+struct TipsFile {
+    std::vector<TipRecord> ListContent;
+    std::vector<TipRecord> ListContentDino;
+    static constexpr auto Fields = std::tuple{engine::Field("ListContent", &TipsFile::ListContent),
+                                              engine::Field("ListContentDino", &TipsFile::ListContentDino)};
+};
+
+std::vector<LoadingTip> ToTips(const std::vector<TipRecord>& records) {
+    std::vector<LoadingTip> tips;
+    tips.reserve(records.size());
+    for (const TipRecord& r : records) tips.push_back({r.Sprite, r.Title, r.Content});
+    return tips;
+}
+
+std::string PercentText(float value) {
+    return std::to_string(static_cast<int>(value * 100.0f)) + LoadingSceneController::PERCENT_STRING;
+}
+
+}  // namespace
+
+bool LoadingSceneController::ReadTips(std::vector<LoadingTip>& boat, std::vector<LoadingTip>& dino) {
+    const std::optional<std::string> text = engine::Resources::LoadText(TipsResource);
+    TipsFile file;
+    if (!text || !engine::FromJsonText(*text, file)) {
+        engine::Log::Warning(std::string("[Loading] no tips: '") + TipsResource + "' is missing or not a tips file");
+        return false;
+    }
+    boat = ToTips(file.ListContent);
+    dino = ToTips(file.ListContentDino);
+    return true;
+}
+
+void LoadingSceneController::Start() {
+    if (m_isFirstTimeLoading) {
+        m_timeLoading = 0;
+    } else {
+        m_timeLoading = -2;
+        m_isFirstTimeLoading = true;
+    }
+    KSSceneManager& scenes = *KSSceneManager::Instance();
+    if (scenes.NewTargetScene != SceneID::MenuHome) {
+        if (m_arrayContent.empty() && m_arrayContentDino.empty()) ReadTips(m_arrayContent, m_arrayContentDino);
+        const bool dino = ProfileManager::Instance()->IsUseSpine2D();
+        m_timeLoading = -2;
+        StartCoroutine(ShowTip(dino ? m_arrayContentDino : m_arrayContent));
+    } else {
+        AreTipsShown = false;
+        m_timeLoading = 0;
+    }
+    if (scenes.LoadingAction()) {
+        RegisterListener(this, KSEventID::LoadSongFailed, &LoadingSceneController::LoadingFailed);
+        RegisterListener(this, KSEventID::LoadSongSuccess, &LoadingSceneController::LoadingSuccess);
+        m_listening = true;
+        m_isWaitLoadingAction = true;
+        m_isShowDownloadPercent = true;
+        const std::function<void()> action = scenes.LoadingAction();
+        action();
+    }
+    StartCoroutine(LoadTarget());
+}
+
+engine::Coroutine LoadingSceneController::ShowTip(std::vector<LoadingTip> tips) {
+    co_await engine::WaitForSeconds(kTipDelay);
+    if (tips.empty()) co_return;
+    ShownTip = tips[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(tips.size())))];
+    TipAlpha = 0;
+    engine::Ref<LoadingSceneController> self(this);
+    engine::TweenModule::Get().Value<float>(0.0f, 1.0f, kTipFade, [self](const float& a) {
+        if (LoadingSceneController* c = self.get()) c->TipAlpha = a;
+    });
+}
+
+engine::Coroutine LoadingSceneController::LoadTarget() {
+    while (m_isWaitLoadingAction && !m_isLoadingDone) co_await engine::NextFrame();
+    const int target = KSSceneManager::Instance()->NewTargetScene;
+    std::shared_ptr<engine::AsyncOperation> load = engine::Engine::Current().scenes().LoadSceneAsync(target);
+    if (!load) co_return;
+    load->SetAllowSceneActivation(false);
+    while (!load->isDone()) {
+        m_timeLoading += engine::Time::deltaTime();
+        m_loadingScenePercent = load->progress();
+        const bool actionPending = m_isWaitLoadingAction && !m_isLoadingDone;
+        if (load->progress() >= 0.9f && m_timeLoading >= MIN_TIME_LOADING && !actionPending) {
+            load->SetAllowSceneActivation(true);
+            co_return;
+        }
+        co_await engine::NextFrame();
+    }
+}
+
+void LoadingSceneController::LateUpdate() {
+    const float value = m_isShowDownloadPercent ? GameUtils::SoundDownloadProgress() : m_loadingScenePercent;
+    BarFill = value;
+    BarText = PercentText(value);
+}
+
+void LoadingSceneController::OnDisable() {
+    if (!m_listening) return;
+    m_listening = false;
+    RemoveListener(this, KSEventID::LoadSongFailed, &LoadingSceneController::LoadingFailed);
+    RemoveListener(this, KSEventID::LoadSongSuccess, &LoadingSceneController::LoadingSuccess);
+}
+
+void LoadingSceneController::LoadingSuccess(const std::any&) { m_isLoadingDone = true; }
+
+void LoadingSceneController::LoadingFailed(const std::any&) {
+    m_isLoadingDone = false;
+    IsBarShown = false;
+    IsFailedPanelShown = true;
+}
+
+void LoadingSceneController::OnButtonReload() { engine::Engine::Current().scenes().LoadScene(SceneID::LoadingScene); }
+
+void LoadingSceneController::OnButtonBack() { KSSceneManager::Instance()->LoadScene(SceneID::MenuHome, {}, true); }
+
+void LoadingSceneController::OnButtonCancelDownload() {
+    if (auto& cancel = GameUtils::Hooks().CancelDownloadFile) cancel();
+}
+
+}  // namespace ostrivo

@@ -1,0 +1,71 @@
+#pragma once
+#include <any>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/runtime/Coroutine.h"
+#include "engine/runtime/GameObject.h"
+
+namespace engine {
+class AsyncOperation;
+}
+
+namespace ostrivo {
+
+// One tip of the loading scene.
+struct LoadingTip {
+    std::string Sprite;  // the picture's name
+    std::string Title;
+    std::string Content;
+};
+
+// Scene 1: loads KSSceneManager's target scene behind a progress bar and a tip. A load into the
+// level scene shows a tip and lasts at least 2 s; a load into home has no minimum.
+class LoadingSceneController : public engine::Component {
+public:
+    static constexpr const char* PERCENT_STRING = "%";
+    static constexpr float MIN_TIME_LOADING = 0;
+    static constexpr const char* TipsResource = "Database/LoadingTips";
+    static inline bool m_isFirstTimeLoading = false;
+
+    // The boat theme's tips and the dinosaur theme's; read from TipsResource when not set.
+    std::vector<LoadingTip> m_arrayContent;
+    std::vector<LoadingTip> m_arrayContentDino;
+    float m_timeLoading = 0;
+    float m_loadingScenePercent = 0;
+    bool m_isWaitLoadingAction = false;
+    bool m_isLoadingDone = false;
+    bool m_isShowDownloadPercent = false;
+
+    // What the scene shows.
+    float BarFill = 0;
+    std::string BarText;
+    bool IsBarShown = true;
+    bool IsFailedPanelShown = false;
+    bool AreTipsShown = true;
+    std::optional<LoadingTip> ShownTip;
+    float TipAlpha = 0;
+
+    void Start() override;
+    void LateUpdate() override;  // after the coroutines: shows what this frame draws
+    void OnDisable() override;
+
+    void OnButtonReload();
+    void OnButtonBack();
+    void OnButtonCancelDownload();
+    void LoadingSuccess(const std::any& param);
+    void LoadingFailed(const std::any& param);
+
+    // The tips file's two lists; false (lists untouched) when it cannot be read.
+    static bool ReadTips(std::vector<LoadingTip>& boat, std::vector<LoadingTip>& dino);
+
+private:
+    engine::Coroutine ShowTip(std::vector<LoadingTip> tips);
+    engine::Coroutine LoadTarget();
+
+    bool m_listening = false;
+};
+
+}  // namespace ostrivo
