@@ -1,16 +1,19 @@
 #include "app/GameScenes.h"
 
 #include "core/GameInitializer.h"
+#include "core/GameUtils.h"
 #include "core/HomePlaceholder.h"
 #include "core/KSSceneManager.h"
 #include "core/LoadingSceneController.h"
 #include "core/SaveSetting.h"
 #include "core/SceneID.h"
 #include "core/UILoadingScreen.h"
+#include "core/UIPopUpManager.h"
 #include "engine/runtime/Camera.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/SceneManager.h"
+#include "engine/ui/LayoutLoader.h"
 
 namespace ostrivo {
 namespace {
@@ -26,11 +29,24 @@ void BuildEmptyLevelScene() {
     camera->AddComponent<engine::Camera>();
 }
 
+// The screen's layout with its component on the root; without the layout (a broken install),
+// the bare component, so that start-up still goes on.
+template <class T>
+void BuildScreen(const char* layoutPath, const char* fallbackName) {
+    if (engine::LayoutLoader::Instantiate(layoutPath)) return;
+    engine::GameObject::Create(fallbackName)->AddComponent<T>();
+}
+
 void BuildSplashScreen() {
     // Kept for the whole run; made here so they hear every scene change from the first one on.
     KSSceneManager::Instance();
-    UILoadingScreen::Instance();
-    engine::GameObject::Create("GameInitializer")->AddComponent<GameInitializer>();
+    if (!UILoadingScreen::TryInstance()) BuildScreen<UILoadingScreen>(UILoadingScreen::LayoutPath, "UILoadingScreen");
+    BuildScreen<GameInitializer>(GameInitializer::LayoutPath, "GameInitializer");
+}
+
+void BuildHome() {
+    BuildScreen<HomePlaceholder>(HomePlaceholder::LayoutPath, "MenuHome");
+    engine::LayoutLoader::Instantiate(UIPopUpManager::LayoutPath);
 }
 
 }  // namespace
@@ -39,12 +55,12 @@ void SetLevelSceneBuilder(std::function<void()> builder) { LevelSceneBuilder() =
 
 void RegisterGameScenes(engine::Engine& engine, const GameContext& context) {
     if (!context.dataDir.empty()) SaveSetting::Configure(context.dataDir);
+    GameUtils::RegisterLayoutComponents();
     auto& scenes = engine.scenes();
     scenes.Register(SceneID::SplashScreen, "SplashScreen", [] { BuildSplashScreen(); });
     scenes.Register(SceneID::LoadingScene, "LoadingScene",
-                    [] { engine::GameObject::Create("LoadingScene")->AddComponent<LoadingSceneController>(); });
-    scenes.Register(SceneID::MenuHome, "MenuHome",
-                    [] { engine::GameObject::Create("MenuHome")->AddComponent<HomePlaceholder>(); });
+                    [] { BuildScreen<LoadingSceneController>(LoadingSceneController::LayoutPath, "LoadingScene"); });
+    scenes.Register(SceneID::MenuHome, "MenuHome", [] { BuildHome(); });
     scenes.Register(SceneID::MainGame, "MainGame", [] {
         if (const auto& builder = LevelSceneBuilder()) {
             builder();

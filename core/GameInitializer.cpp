@@ -17,6 +17,10 @@
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/Time.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 
 namespace ostrivo {
 namespace {
@@ -189,9 +193,18 @@ engine::Coroutine GameInitializer::IEShowAppOpenAds() {
     }
 }
 
+void GameInitializer::OnLayoutLoaded(engine::Layout& layout) {
+    m_txtLoading = layout.Find<engine::Text>("TxtLoading");
+    m_txtLoadingPercent = layout.Find<engine::Text>("TxtLoadingPercent");
+    m_imgLoadingPercent = layout.Find<engine::Image>("ImgLoadingPercent");
+    m_canvas = layout.root()->GetComponent<engine::Canvas>();
+}
+
 void GameInitializer::SetupPercent(float percent) {
     LoadingFill = percent / 100.0f;
     LoadingPercentText = std::to_string(static_cast<int>(percent)) + OstrivoConfig::TextPercent;
+    if (m_imgLoadingPercent) m_imgLoadingPercent->SetFillAmount(LoadingFill);
+    if (m_txtLoadingPercent) m_txtLoadingPercent->SetText(LoadingPercentText);
 }
 
 void GameInitializer::DisplayTxtLoading() {
@@ -200,6 +213,7 @@ void GameInitializer::DisplayTxtLoading() {
         ++m_indexDot;
         static constexpr const char* kDots[] = {".", "..", "..."};
         LoadingText = std::string(OstrivoConfig::TextLoading) + kDots[m_indexDot % 3];
+        if (m_txtLoading) m_txtLoading->SetText(LoadingText);
     } else {
         m_detalTimeDot -= engine::Time::deltaTime();
     }

@@ -4,17 +4,23 @@
 
 #include "engine/runtime/Coroutine.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/ui/LayoutHooks.h"
 
 namespace engine {
 class AsyncOperation;
-}
+class Canvas;
+class Image;
+class Text;
+}  // namespace engine
 
 namespace ostrivo {
 
 // Scene 0: brings up the managers, loads the profile, waits for consent, the remote
 // configuration and an app-open ad, then hands over to the level scene (first launch) or home.
-class GameInitializer : public engine::Component {
+class GameInitializer : public engine::Component, public engine::LayoutHooks {
 public:
+    static constexpr const char* LayoutPath = "UI/UI_SplashScreen";
+
     static constexpr float kConsentPoll = 0.2f;
     static constexpr float kPoll = 0.2f;
     static constexpr float kAppOpenLimit = 10.0f;
@@ -29,7 +35,13 @@ public:
     float m_detalTimeDot = 0;
     int m_indexDot = 0;
 
-    // What the loading bar shows (also pushed into the scene's widgets when it has them).
+    // The scene's widgets; the bar still counts without them.
+    engine::Text* m_txtLoading = nullptr;
+    engine::Text* m_txtLoadingPercent = nullptr;
+    engine::Image* m_imgLoadingPercent = nullptr;
+    engine::Canvas* m_canvas = nullptr;
+
+    // What the loading bar shows.
     float LoadingFill = 0;
     std::string LoadingPercentText;
     std::string LoadingText;
@@ -45,6 +57,8 @@ public:
 
     void SetupPercent(float percent);
     void DisplayTxtLoading();
+    void OnLayoutLoaded(engine::Layout& layout) override;
+
     void OnSlideGameLoading(float) {}
     void IOSCheckATTracking() {}
     void TrackingATT() {}

@@ -2,11 +2,20 @@
 
 #include <cstdio>
 
+#include "core/GameInitializer.h"
+#include "core/HomePlaceholder.h"
 #include "core/KSSceneManager.h"
+#include "core/LoadingSceneController.h"
+#include "core/UILoadingScreen.h"
 #include "core/SceneID.h"
+#include "core/UIPopUpManager.h"
+#include "core/UIPopUpNotification.h"
+#include "core/UIPopUpRateUs.h"
+#include "core/UIPopUpUpdateGame.h"
 #include "engine/platform/Haptics.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/ObjectPool.h"
+#include "engine/ui/LayoutRegistry.h"
 
 namespace ostrivo {
 namespace {
@@ -27,6 +36,17 @@ void ReleasePooledObjects() {
 GameHooks& GameUtils::Hooks() {
     static GameHooks hooks;
     return hooks;
+}
+
+void GameUtils::RegisterLayoutComponents() {
+    engine::LayoutRegistry::Register<GameInitializer>("GameInitializer");
+    engine::LayoutRegistry::Register<LoadingSceneController>("LoadingSceneController");
+    engine::LayoutRegistry::Register<UILoadingScreen>("UILoadingScreen");
+    engine::LayoutRegistry::Register<HomePlaceholder>("HomePlaceholder");
+    engine::LayoutRegistry::Register<UIPopUpManager>("UIPopUpManager");
+    engine::LayoutRegistry::Register<UIPopUpNotification>("UIPopUpNotification");
+    engine::LayoutRegistry::Register<UIPopUpRateUs>("UIPopUpRateUs");
+    engine::LayoutRegistry::Register<UIPopUpUpdateGame>("UIPopUpUpdateGame");
 }
 
 void GameUtils::LoadMiniGame() {

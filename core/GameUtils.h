@@ -53,6 +53,8 @@ struct GameHooks {
 class GameUtils {
 public:
     static GameHooks& Hooks();
+    // Makes the components of the game's screen and dialog layouts known to the layout loader.
+    static void RegisterLayoutComponents();
 
     // Stops the song, puts every pooled object back and loads the level scene through the
     // loading scene.

@@ -16,6 +16,11 @@
 #include "engine/runtime/Time.h"
 #include "engine/storage/JsonRecord.h"
 #include "engine/tween/TweenModule.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutBinder.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 
 namespace ostrivo {
 namespace {
@@ -79,6 +84,9 @@ void LoadingSceneController::Start() {
         StartCoroutine(ShowTip(dino ? m_arrayContentDino : m_arrayContent));
     } else {
         AreTipsShown = false;
+        for (engine::Component* tip : std::initializer_list<engine::Component*>{m_imgIconTip, m_titleTip, m_titleContent}) {
+            if (tip) tip->gameObject()->SetActive(false);
+        }
         m_timeLoading = 0;
     }
     if (scenes.LoadingAction()) {
@@ -97,11 +105,26 @@ engine::Coroutine LoadingSceneController::ShowTip(std::vector<LoadingTip> tips) 
     co_await engine::WaitForSeconds(kTipDelay);
     if (tips.empty()) co_return;
     ShownTip = tips[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(tips.size())))];
-    TipAlpha = 0;
+    if (m_imgIconTip) {
+        if (auto sprite = engine::Sprite::Find(ShownTip->Sprite)) {
+            m_imgIconTip->SetSprite(std::move(sprite));
+            m_imgIconTip->SetNativeSize();
+        }
+    }
+    if (m_titleTip) m_titleTip->SetText(ShownTip->Title);
+    if (m_titleContent) m_titleContent->SetText(ShownTip->Content);
+    SetTipAlpha(0);
     engine::Ref<LoadingSceneController> self(this);
     engine::TweenModule::Get().Value<float>(0.0f, 1.0f, kTipFade, [self](const float& a) {
-        if (LoadingSceneController* c = self.get()) c->TipAlpha = a;
+        if (LoadingSceneController* c = self.get()) c->SetTipAlpha(a);
     });
+}
+
+void LoadingSceneController::SetTipAlpha(float alpha) {
+    TipAlpha = alpha;
+    if (m_imgIconTip) m_imgIconTip->SetAlpha(alpha);
+    if (m_titleTip) m_titleTip->SetAlpha(alpha);
+    if (m_titleContent) m_titleContent->SetAlpha(alpha);
 }
 
 engine::Coroutine LoadingSceneController::LoadTarget() {
@@ -126,6 +149,8 @@ void LoadingSceneController::LateUpdate() {
     const float value = m_isShowDownloadPercent ? GameUtils::SoundDownloadProgress() : m_loadingScenePercent;
     BarFill = value;
     BarText = PercentText(value);
+    if (m_imgLoadingPercent) m_imgLoadingPercent->SetFillAmount(BarFill);
+    if (m_txtLoadingPercent) m_txtLoadingPercent->SetText(BarText);
 }
 
 void LoadingSceneController::OnDisable() {
@@ -141,6 +166,8 @@ void LoadingSceneController::LoadingFailed(const std::any&) {
     m_isLoadingDone = false;
     IsBarShown = false;
     IsFailedPanelShown = true;
+    if (m_objLoading) m_objLoading->SetActive(false);
+    if (m_objLoadingFailed) m_objLoadingFailed->SetActive(true);
 }
 
 void LoadingSceneController::OnButtonReload() { engine::Engine::Current().scenes().LoadScene(SceneID::LoadingScene); }
@@ -149,6 +176,22 @@ void LoadingSceneController::OnButtonBack() { KSSceneManager::Instance()->LoadSc
 
 void LoadingSceneController::OnButtonCancelDownload() {
     if (auto& cancel = GameUtils::Hooks().CancelDownloadFile) cancel();
+}
+
+void LoadingSceneController::BindHandlers(engine::LayoutBinder& binder) {
+    binder.Bind("OnButtonReload", this, &LoadingSceneController::OnButtonReload);
+    binder.Bind("OnButtonBack", this, &LoadingSceneController::OnButtonBack);
+    binder.Bind("OnButtonCancelDownload", this, &LoadingSceneController::OnButtonCancelDownload);
+}
+
+void LoadingSceneController::OnLayoutLoaded(engine::Layout& layout) {
+    m_objLoading = layout.FindObject("ObjLoading");
+    m_imgLoadingPercent = layout.Find<engine::Image>("ImgLoadingPercent");
+    m_txtLoadingPercent = layout.Find<engine::Text>("TxtLoadingPercent");
+    m_objLoadingFailed = layout.FindObject("ObjLoadingFailed");
+    m_imgIconTip = layout.Find<engine::Image>("ImgIconTip");
+    m_titleTip = layout.Find<engine::Text>("TxtTitleTip");
+    m_titleContent = layout.Find<engine::Text>("TxtContentTip");
 }
 
 }  // namespace ostrivo

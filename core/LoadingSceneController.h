@@ -7,10 +7,13 @@
 
 #include "engine/runtime/Coroutine.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/ui/LayoutHooks.h"
 
 namespace engine {
 class AsyncOperation;
-}
+class Image;
+class Text;
+}  // namespace engine
 
 namespace ostrivo {
 
@@ -23,8 +26,9 @@ struct LoadingTip {
 
 // Scene 1: loads KSSceneManager's target scene behind a progress bar and a tip. A load into the
 // level scene shows a tip and lasts at least 2 s; a load into home has no minimum.
-class LoadingSceneController : public engine::Component {
+class LoadingSceneController : public engine::Component, public engine::LayoutHooks {
 public:
+    static constexpr const char* LayoutPath = "UI/UI_LoadingScene";
     static constexpr const char* PERCENT_STRING = "%";
     static constexpr float MIN_TIME_LOADING = 0;
     static constexpr const char* TipsResource = "Database/LoadingTips";
@@ -38,6 +42,15 @@ public:
     bool m_isWaitLoadingAction = false;
     bool m_isLoadingDone = false;
     bool m_isShowDownloadPercent = false;
+
+    // The scene's widgets, from its layout.
+    engine::GameObject* m_objLoading = nullptr;
+    engine::Image* m_imgLoadingPercent = nullptr;
+    engine::Text* m_txtLoadingPercent = nullptr;
+    engine::GameObject* m_objLoadingFailed = nullptr;
+    engine::Image* m_imgIconTip = nullptr;
+    engine::Text* m_titleTip = nullptr;
+    engine::Text* m_titleContent = nullptr;
 
     // What the scene shows.
     float BarFill = 0;
@@ -58,10 +71,14 @@ public:
     void LoadingSuccess(const std::any& param);
     void LoadingFailed(const std::any& param);
 
+    void BindHandlers(engine::LayoutBinder& binder) override;
+    void OnLayoutLoaded(engine::Layout& layout) override;
+
     // The tips file's two lists; false (lists untouched) when it cannot be read.
     static bool ReadTips(std::vector<LoadingTip>& boat, std::vector<LoadingTip>& dino);
 
 private:
+    void SetTipAlpha(float alpha);
     engine::Coroutine ShowTip(std::vector<LoadingTip> tips);
     engine::Coroutine LoadTarget();
 

@@ -4,6 +4,10 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutBinder.h"
+#include "engine/ui/Text.h"
 
 namespace ostrivo {
 
@@ -12,6 +16,7 @@ void UILoadingScreen::Start() {
     const std::string localized = GameUtils::Localize("LOADING");
     if (!localized.empty()) TEXT_LOADING = localized;
     CaptionText = TEXT_LOADING;
+    Show();
     engine::Ref<UILoadingScreen> self(this);
     m_sceneLoadedHook = engine::Engine::Current().scenes().AddSceneLoaded([self](engine::SceneInfo) {
         UILoadingScreen* screen = self.get();
@@ -36,7 +41,29 @@ void UILoadingScreen::Update() {
         CaptionText = TEXT_LOADING + std::string(static_cast<std::size_t>(m_dotLoadingText), '.');
     }
     SpinnerAngle -= 100.0f * dt;
+    Show();
     if (!IsCancelShown && !m_keepLoading && m_totalTimeWait >= MAX_TIME_LOADING) OffLoadingScreen(true, false);
+}
+
+void UILoadingScreen::Show() {
+    if (m_loadingObj && m_loadingObj->activeSelf() != IsOverlayShown) m_loadingObj->SetActive(IsOverlayShown);
+    if (m_btnCancle) m_btnCancle->gameObject()->SetActive(IsCancelShown);
+    if (m_adsNotice) m_adsNotice->SetActive(IsAdsNoticeShown);
+    if (m_txtLoading) m_txtLoading->SetText(CaptionText);
+    if (m_loadingCircle) m_loadingCircle->SetLocalEulerAngles({0.0f, 0.0f, SpinnerAngle});
+}
+
+void UILoadingScreen::BindHandlers(engine::LayoutBinder& binder) {
+    binder.Bind("OnButtonCancle", this, &UILoadingScreen::OnButtonCancle);
+}
+
+void UILoadingScreen::OnLayoutLoaded(engine::Layout& layout) {
+    m_loadingObj = layout.FindObject("Overlay");
+    m_loadingCircle = layout.FindObject("Spinner")->transform();
+    m_txtLoading = layout.Find<engine::Text>("TxtLoading");
+    m_btnCancle = layout.Find<engine::Button>("BtnCancel");
+    m_adsNotice = layout.FindObjectOptional("AdsNotice");
+    m_hasAdsNotice = m_adsNotice != nullptr;
 }
 
 void UILoadingScreen::OnLoadingScreen(bool keepLoading, bool isAdsNotice) {
@@ -48,6 +75,7 @@ void UILoadingScreen::OnLoadingScreen(bool keepLoading, bool isAdsNotice) {
     m_loadingFailed = nullptr;
     IsCancelShown = false;
     IsAdsNoticeShown = m_hasAdsNotice && isAdsNotice;
+    Show();
 }
 
 void UILoadingScreen::OnLoadingScreen(std::function<void()> loadingSuccess, std::function<void()> loadingFailed,
@@ -58,6 +86,7 @@ void UILoadingScreen::OnLoadingScreen(std::function<void()> loadingSuccess, std:
     m_loadingSuccess = std::move(loadingSuccess);
     m_loadingFailed = std::move(loadingFailed);
     IsCancelShown = showButtonCancel;
+    Show();
 }
 
 void UILoadingScreen::OffLoadingScreen(bool hasActionLoading, bool resultAction) {
@@ -68,6 +97,7 @@ void UILoadingScreen::OffLoadingScreen(bool hasActionLoading, bool resultAction)
     std::function<void()> failed = std::move(m_loadingFailed);
     m_loadingSuccess = nullptr;
     m_loadingFailed = nullptr;
+    Show();
     if (!hasActionLoading) return;
     if (resultAction) {
         if (success) success();

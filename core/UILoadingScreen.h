@@ -3,14 +3,22 @@
 #include <string>
 
 #include "core/SingletonMono.h"
+#include "engine/ui/LayoutHooks.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
 
 namespace ostrivo {
 
 // The overlay that covers the screen while the game waits for something (chiefly a rewarded ad).
 // Kept across scenes. Without keepLoading it closes on a scene load and, with no cancel button,
 // by itself after MAX_TIME_LOADING seconds of real time, reporting a failure.
-class UILoadingScreen : public SingletonMono<UILoadingScreen> {
+class UILoadingScreen : public SingletonMono<UILoadingScreen>, public engine::LayoutHooks {
 public:
+    static constexpr const char* LayoutPath = "UI/UI_LoadingScreen";
+
     static constexpr float MAX_TIME_LOADING = 10.0f;
     static inline std::string TEXT_LOADING = "Loading ";
 
@@ -22,7 +30,13 @@ public:
     float m_totalTimeWait = 0;
     std::function<void()> m_loadingSuccess;
     std::function<void()> m_loadingFailed;
-    bool m_hasAdsNotice = false;  // the scene gives the overlay an ads notice
+    // The overlay's widgets, from its layout (the notice is optional).
+    engine::GameObject* m_loadingObj = nullptr;
+    engine::Transform* m_loadingCircle = nullptr;
+    engine::Text* m_txtLoading = nullptr;
+    engine::Button* m_btnCancle = nullptr;
+    engine::GameObject* m_adsNotice = nullptr;
+    bool m_hasAdsNotice = false;
 
     // What the overlay shows.
     bool IsOverlayShown = false;
@@ -40,7 +54,12 @@ public:
     void OffLoadingScreen(bool hasActionLoading, bool resultAction);
     void OnButtonCancle();
 
+    void BindHandlers(engine::LayoutBinder& binder) override;
+    void OnLayoutLoaded(engine::Layout& layout) override;
+
 private:
+    void Show();
+
     int m_sceneLoadedHook = 0;
 };
 

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/GameUtils.h"
+#include "core/KSSceneManager.h"
+#include "core/SceneID.h"
+#include "engine/platform/Haptics.h"
+#include "engine/runtime/SceneManager.h"
+#include "tests/support/EngineFixture.h"
+
+namespace ostrivo {
+namespace {
+
+TEST(GameUtilsTest, NumberString) {
+    struct Case {
+        int number;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, "0"}, Case{999, "999"}, Case{-5000, "-5000"}, Case{1000, "1.00K"},
+                          Case{1500, "1.50K"}, Case{999999, "1000.00K"}, Case{2500000, "2.50M"},
+                          Case{1000000000, "1.00B"}, Case{2147483647, "2.15B"}}) {
+        EXPECT_EQ(GameUtils::NumberString(c.number), c.text) << c.number;
+    }
+}
+
+class GameUtilsSceneTest : public testing_support::EngineTest {
+protected:
+    void TearDown() override {
+        m_engine.Shutdown();
+        GameUtils::Hooks() = {};
+        engine::Haptics::ClearRecorded();
+    }
+};
+
+TEST_F(GameUtilsSceneTest, LoadMiniGameStopsTheSongAndGoesToTheLevelThroughTheLoadingScene) {
+    for (int i = 0; i < 4; ++i) m_engine.scenes().Register(i, "scene" + std::to_string(i), [] {});
+    m_engine.scenes().LoadSceneNow(SceneID::MenuHome);
+    std::vector<std::string> calls;
+    GameUtils::Hooks().StopCurrentSong = [&] { calls.push_back("stop"); };
+    GameUtils::Hooks().PlaySoundBackgroundNormal = [&] { calls.push_back("music"); };
+    GameUtils::LoadMiniGame();
+    Frames(1);
+    EXPECT_EQ(m_engine.scenes().GetActiveScene().buildIndex, SceneID::LoadingScene);
+    EXPECT_EQ(KSSceneManager::Instance()->NewTargetScene, SceneID::MainGame);
+    GameUtils::LoadMainScene();
+    EXPECT_EQ(calls, (std::vector<std::string>{"stop", "stop", "music"}));
+}
+
+TEST_F(GameUtilsSceneTest, VibrateMediumFollowsTheSetting) {
+    engine::Haptics::ClearRecorded();
+    bool on = false;
+    GameUtils::Hooks().IsVibration = [&] { return on; };
+    GameUtils::VibrateMedium();
+    EXPECT_TRUE(engine::Haptics::Recorded().empty());
+    on = true;
+    GameUtils::VibrateMedium();
+    ASSERT_EQ(engine::Haptics::Recorded().size(), 1u);
+    EXPECT_EQ(engine::Haptics::Recorded()[0].pattern, "MediumImpact");
+}
+
+}  // namespace
+}  // namespace ostrivo
