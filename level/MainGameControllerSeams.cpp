@@ -1,21 +1,16 @@
 #include "level/MainGameControllerSeams.h"
 
-#include "core/KSPlayerPrefsDefine.h"
-#include "core/SaveSetting.h"
+#include "core/GameManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioModule.h"
-#include "engine/platform/Haptics.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Log.h"
+#include "engine/services/AnalyticsService.h"
+#include "services/AdsManager.h"
+#include "services/TrackingManager.h"
 
 namespace ostrivo {
 namespace {
-
-std::string Describe(const std::string& name, const LevelServices::Params& params) {
-    std::string text = name;
-    for (const auto& [key, value] : params) text += " " + key + "=" + value;
-    return text;
-}
 
 // Until the scene's popup manager is installed: says what would have opened.
 class LoggingPopups final : public LevelPopups {
@@ -44,33 +39,31 @@ void LevelServices::PlaySound(const std::string& path) {
     engine::AudioModule::Current().PlayOneShot(path);
 }
 
-void LevelServices::OnTriggerVibration() {
-    const engine::Preferences* prefs = SaveSetting::Prefs();
-    if (prefs && KSPlayerPrefsDefine::GetInt(*prefs, KSPlayerPrefsDefine::VIBRATION_STATUS) == 0) return;
-    engine::Haptics::PlayPreset(engine::HapticPreset::LightImpact);
-}
+void LevelServices::OnTriggerVibration() { GameManager::Instance()->OnTriggerVibration(); }
 
 void LevelServices::PlayButtonSoundEx() {
-    const engine::Preferences* prefs = SaveSetting::Prefs();
-    if (!prefs || KSPlayerPrefsDefine::GetInt(*prefs, KSPlayerPrefsDefine::VIBRATION_STATUS) != 0) {
-        engine::Haptics::PlayConstant(0.8f, 1.0f, 0.007f);
-    }
+    GameManager::Instance()->OntriggerButton();
     PlaySound("event:/Master/button_sound");
 }
 
 void LevelServices::LogEvent(const std::string& name, const Params& params) {
-    engine::Log::Info("analytics: " + Describe(name, params));
+    TrackingManager::Parameters parameters;
+    for (const auto& [key, value] : params) parameters.push_back({key, value});
+    TrackingManager::Instance()->LogEvent(name, std::move(parameters));
 }
 
 void LevelServices::LogAccumulatedEvent(const std::string& name, const Params& params) {
-    engine::Log::Info("analytics (accumulated): " + Describe(name, params));
+    std::vector<std::string> pairs;
+    for (const auto& [key, value] : params) {
+        pairs.push_back(key);
+        pairs.push_back(value);
+    }
+    TrackingManager::Instance()->LogEventAccumulated(name, pairs);
 }
 
-void LevelServices::LogLevelStart(int level) { engine::Log::Info("analytics: level start " + std::to_string(level)); }
-
-void LevelServices::LogLevelCompleted(int level) {
-    engine::Log::Info("analytics: level completed " + std::to_string(level));
-}
+void LevelServices::LogLevelStart(int level) { TrackingManager::Instance()->LogLevelStart(level); }
+void LevelServices::LogLevelCompleted(int level) { TrackingManager::Instance()->LogLevelCompleted(level); }
+void LevelServices::CountGamePlayAds() { AdsManager::Instance()->CountGamePlayAds += 1; }
 
 LevelPopups& LevelSeams::Popups() { return g_popups ? *g_popups : g_loggingPopups; }
 LevelServices& LevelSeams::Services() { return g_services ? *g_services : g_standInServices; }

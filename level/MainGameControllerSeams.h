@@ -66,9 +66,9 @@ public:
 };
 
 // Sounds, haptics, analytics, ad counters and the in-level screen, as level play uses them. The
-// bodies here are the stand-ins used until the scene installs the game's managers: sounds go to
-// the engine's audio, haptics to the engine's haptics (when vibration is on), analytics to the
-// log, the rest does nothing.
+// bodies here go to the game's managers where they exist (analytics, the ads counter, haptics);
+// sounds go straight to the engine's audio until the sound manager is installed in their place,
+// and the game-played counter and the in-level screen do nothing until theirs are.
 class LevelServices {
 public:
     using Params = std::vector<std::pair<std::string, std::string>>;
@@ -88,7 +88,7 @@ public:
     virtual void LogLevelCompleted(int level);
 
     // AdsManager.CountGamePlayAds += 1 and GameManager.CountGamePlayed += 1.
-    virtual void CountGamePlayAds() {}
+    virtual void CountGamePlayAds();
     virtual void CountGamePlayed() {}
 
     // The in-level screen's boat target display, after a board is placed.

@@ -2,10 +2,28 @@
 
 #include <algorithm>
 
+#include "engine/runtime/GameObject.h"
 #include "engine/runtime/Painter.h"
-#include "engine/runtime/Transform.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
+namespace {
+
+// Puts the figure among the widgets: the UI walk paints it in its place in the hierarchy.
+class SkeletonGraphicView : public Graphic {
+public:
+    void OnPaint(const UiPaint& paint) override {
+        if (auto* figure = GetComponent<SkeletonGraphic>()) figure->Draw(paint.painter, paint.Box(paint.rect));
+    }
+    bool HitTest(glm::vec2) const override { return false; }
+};
+
+}  // namespace
+
+void SkeletonGraphic::Awake() {
+    SkeletonComponent::Awake();
+    if (!GetComponent<SkeletonGraphicView>()) gameObject()->AddComponent<SkeletonGraphicView>()->SetRaycastTarget(false);
+}
 
 void SkeletonGraphic::Draw(Painter& painter, const PixelRect& rect) const {
     if (!skeletonData() || !isActiveAndEnabled()) return;

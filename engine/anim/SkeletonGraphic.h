@@ -9,6 +9,7 @@ struct PixelRect;
 // the widgets, by calling Draw; the figure's size fits the shorter side of the rect.
 class SkeletonGraphic : public SkeletonComponent {
 public:
+    void Awake() override;
     void Draw(Painter& painter, const PixelRect& rect) const;
 
 protected:

@@ -18,9 +18,6 @@ namespace ostrivo {
 
 class LevelMapLoader;
 
-// The level's mode, as the in-level screen keeps it.
-enum class GamePlayType { Normal = 0, Time = 1, Step = 2 };
-
 // The time and step limits of a level and their panel: the countdown that starts with the first
 // boat move and stands still while the level is not Playing, the move counter, the add-time
 // booster, the one-time tips, and the end of the level when the time or the moves run out. A step

@@ -1,10 +1,15 @@
 #pragma once
 
+// The boats own the size enumeration; until their header is in the tree the bar keeps the same one.
+#if __has_include("level/boat/BoatType.h")
+#include "level/boat/BoatType.h"
+#else
 namespace ostrivo {
-
-// The size of a boat as the bar and the level count it; BoomBoat is the bomb boat of
-// step-limited levels.
 enum class BoatType { None = 0, Small = 1, Medium = 2, Big = 3, BoomBoat = 4 };
+}  // namespace ostrivo
+#endif
+
+namespace ostrivo {
 
 // A boat that left the board, as the match bar keeps it.
 struct BoatTargetDataModel {

@@ -75,15 +75,18 @@ void UISlotManager::Awake() {
 void UISlotManager::OnEnable() {
     RegisterListener(this, Config::ExtendSlotIngame, &UISlotManager::ExtendSlotList);
     RegisterListener(this, Config::OnNewGameStart, &UISlotManager::OnNewGameStart);
+    Compact();
     StartQueue();
 }
 
 void UISlotManager::OnDisable() {
     RemoveListener(this, Config::ExtendSlotIngame, &UISlotManager::ExtendSlotList);
     RemoveListener(this, Config::OnNewGameStart, &UISlotManager::OnNewGameStart);
-    // Its coroutines stop with the object: the insertion must not stay marked as running.
+    // Its coroutines stop with the object: the insertion must not stay marked as running. The
+    // icons slide to their places when the bar shows again.
     DropMergingPair(CancelInsertion());
-    Compact();
+    std::erase_if(m_currentSlotData, [](const auto& r) { return !r; });
+    m_countSlotShowing = static_cast<int>(m_currentSlotData.size());
 }
 
 void UISlotManager::SetParentSlot(engine::Transform* parent) { m_parentSlot = parent; }

@@ -194,7 +194,9 @@ TEST_F(SoundManagerTest, ButtonSoundGivesAShortTickCutOffOnTheSecondPhysicsStepT
         Frames(1, 0.02);
         haptics = engine::Haptics::Recorded();
         ASSERT_EQ(haptics.size(), c.tick ? 2u : 0u);
-        if (c.tick) EXPECT_EQ(haptics[1].pattern, "Stop");
+        if (c.tick) {
+            EXPECT_EQ(haptics[1].pattern, "Stop");
+        }
 
         // The plain button sound has no tick.
         engine::Haptics::ClearRecorded();

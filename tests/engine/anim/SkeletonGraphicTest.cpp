@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/anim/SkeletonGraphic.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/engine/anim/RecordingPainter.h"
 #include "tests/support/EngineFixture.h"
 
@@ -47,6 +49,28 @@ TEST_F(SkeletonGraphicTest, FitsTheFigureIntoTheWidgetRect) {
     painter.shapes.clear();
     icon->Draw(painter, PixelRect{100, 200, 300, 100});
     EXPECT_TRUE(painter.shapes.empty());
+}
+
+TEST_F(SkeletonGraphicTest, IsPaintedInItsPlaceByTheUiPass) {
+    std::string error;
+    auto data = SkeletonData::Parse(R"({"size": 2, "skins": {"default": "#ff0000"},
+        "parts": [ {"shape": "circle", "x": 0, "y": 0, "radius": 1, "tint": true} ],
+        "animations": {"idle": {"duration": 1}} })",
+                                    "badge", error);
+    ASSERT_TRUE(data) << error;
+    GameObject* canvas = GameObject::CreateWith<RectTransform>("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* holder = GameObject::CreateWith<RectTransform>("Badge", canvas->transform());
+    auto* rect = static_cast<RectTransform*>(holder->transform());
+    rect->SetSizeDelta({200, 200});
+    holder->AddComponent<SkeletonGraphic>()->SetSkeletonData(data);
+    Frames(1);
+
+    RecordingPainter painter;
+    DrawPasses::DrawAll(painter);
+    bool red = false;
+    for (const auto& shape : painter.shapes) red = red || shape.color == glm::vec4(1, 0, 0, 1);
+    EXPECT_TRUE(red);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/KSPlayerPrefsDefine.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/ShapeRenderer.h"
 #include "engine/runtime/Camera.h"
 #include "engine/runtime/Log.h"
@@ -154,6 +155,23 @@ TEST_F(MapLoaderTest, ChainsGetPostsAndEvenlySpacedPieces) {
         }
     }
     EXPECT_EQ(Loader().ListFences().size(), fences.size());
+}
+
+TEST_F(MapLoaderTest, NoBoatSlipsThroughAChain) {
+    ASSERT_TRUE(Load("Everything.tmx"));
+    const float s = Loader().MapRatioScale();
+    engine::Physics::SyncTransforms();
+    // A boat driving along x across the fence chain at x -3.0 (z 0.6 to 5.4), and one driving
+    // along z across the ice chain at z -6.6 (x -4.2 to -0.6), meet a post or piece wherever they cross.
+    auto blocked = [&](glm::vec3 centre, glm::vec3 half) {
+        for (engine::Collider* c : engine::Physics::OverlapBox(centre * s, half * s)) {
+            if (c->CompareTag(OstrivoConfig::TagBarriers)) return true;
+        }
+        return false;
+    };
+    for (float z = 0.6f; z <= 5.4f; z += 0.05f) EXPECT_TRUE(blocked({-3.0f, 0, z}, {1.1f, 1, 1.0f})) << z;
+    for (float x = -4.2f; x <= -0.6f; x += 0.05f) EXPECT_TRUE(blocked({x, 0, -6.6f}, {1.0f, 1, 1.1f})) << x;
+    EXPECT_FALSE(blocked({3.0f, 0, -6.0f}, {1.0f, 1, 1.1f}));  // open water
 }
 
 TEST_F(MapLoaderTest, ChainSpacingByTheLargestGap) {
