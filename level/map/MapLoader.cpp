@@ -608,6 +608,8 @@ void MapLoader::CaculateMapScale() {
 
 // ---- Queries ---------------------------------------------------------------------------------
 
+BackgroundManager* MapLoader::Backdrop() const { return m_backgroundManager.get(); }
+
 bool MapLoader::IsAllBoatOutParking() const {
     for (const auto& boat : m_listBoatStayOnMap) {
         if (boat && boat->gameObject()->activeInHierarchy() && !boat->IsOutOfPacking) return false;

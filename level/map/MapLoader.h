@@ -111,7 +111,7 @@ public:
     const std::vector<engine::Ref<engine::GameObject>>& ListProp() const { return m_listProp; }
     std::vector<engine::Ref<engine::GameObject>>& ListFences() { return m_listFences; }
     const std::vector<std::string>& ArrayItemPoolCreated() const { return m_arrayItemPoolCreated; }
-    BackgroundManager* Backdrop() const { return m_backgroundManager.get(); }
+    BackgroundManager* Backdrop() const;
     // Half the board's reference width, from the backdrop (the scale is 1000 / twice this).
     float ReferenceHalfWidth() const { return m_referenceHalfWidth; }
     const glm::vec3& BoardCenter() const { return m_boardCenter; }

@@ -186,7 +186,7 @@ GameObject* BuildBoat(Transform* parent, const BoatSpec& spec) {
     parts.ArrayBoatsTextures.push_back(BoatCollorTexture{spec.colors});
 
     GameObject* ice = Child("Ice", root);
-    parts.IceObject = AddShape(ice, BoxShape(width + 0.2f, length + 0.2f, Rgb(0xcfefff, 0.0f), kOrderIce, Rgb(0x7fc8f0, 0.8f), 0.06f));
+    parts.IceObject = AddShape(ice, BoxShape(width + 0.2f, length + 0.2f, Rgb(0xe4f6ff, 0.0f), kOrderIce));
     GameObject* iceDino = Child("IceDino", root, glm::vec3(0), false);
     AddShape(iceDino, CircleShape(BoardTemplates::BoatHalfWidth * 1.1f, Rgb(0xcfefff, 0.8f), kOrderIce));
     parts.IceDino = iceDino;
@@ -404,12 +404,13 @@ void BoardTemplates::Register(engine::Templates& templates) {
     }
     templates.Register(IcePost, [piece](Transform* parent) {
         return BuildObstacle(parent, IcePost, piece,
-                             BoxShape(ChainPieceSize, ChainPieceSize, Rgb(0xbfe8ff), kOrderPost, Rgb(0x7fc8f0), 0.08f),
+                             BoxShape(ChainPieceSize, ChainPieceSize, Rgb(0xe4f6ff), kOrderPost, Rgb(0x3a8ac8), 0.1f),
                              OstrivoConfig::LayerVines);
     });
     // A rope piece lies along its link: along x unturned, turned a quarter for vertical links.
     templates.Register(IceRope, [piece](Transform* parent) {
-        return BuildObstacle(parent, IceRope, piece, BoxShape(ChainPieceSize, 0.25f, Rgb(0xa8dcf8), kOrderPiece),
+        return BuildObstacle(parent, IceRope, piece,
+                             BoxShape(ChainPieceSize, 0.3f, Rgb(0xe4f6ff), kOrderPiece, Rgb(0x3a8ac8), 0.06f),
                              OstrivoConfig::LayerVines);
     });
 
