@@ -4,17 +4,37 @@
 #include <array>
 #include <cmath>
 
+#include <glm/geometric.hpp>
+
+#include "core/EventDispatcherExtension.h"
+#include "core/EventInGameConfig.h"
 #include "core/GameManager.h"
 #include "core/OstrivoConfig.h"
+#include "core/ProfileManager.h"
 #include "core/RemoteConfigDataModel.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/ShapeRenderer.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Input.h"
+#include "engine/runtime/ObjectPool.h"
 #include "engine/runtime/Random.h"
+#include "engine/runtime/Screen.h"
+#include "engine/runtime/Time.h"
 #include "engine/tween/TweenModule.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "engine/ui/CanvasScaler.h"
+#include "level/GameState.h"
+#include "level/MainGameController.h"
+#include "level/MainGameControllerSeams.h"
+#include "level/boat/BoatAnimation.h"
+#include "level/boat/BoatTutorialData.h"
+#include "level/boat/DirectionTrigger.h"
+#include "level/boat/PhysicExcuting.h"
+#include "level/boat/TriggerBase.h"
 #include "level/map/LevelHooks.h"
 
 namespace ostrivo {
@@ -125,6 +145,7 @@ void BoatController::Init() {
         }
     }
     for (engine::GameObject* hint : m_parts.ArrayDirrectionTutorial) Show(hint, false);
+    InitCollisionState();
 }
 
 void BoatController::Setup(int boatColor, float direction, float ratioWidthHeight, float OffsetOut, bool isDino) {
@@ -256,6 +277,666 @@ void BoatController::ShowShadowByBoatDirection() {
     const bool dino = IsGamePlayDino();
     Show(figure0->gameObject(), dino && showFirst);
     Show(figure1->gameObject(), dino && !showFirst);
+}
+
+// ---- Control, motion, collisions and exit ----
+
+namespace {
+
+using Events = EventInGameConfig;
+
+constexpr float kSinkWait = 2.0f;
+constexpr float kTiltTime = 1.5f;
+constexpr float kTiltAngle = -30.0f;
+constexpr float kSinkStart = 1.2f;
+constexpr float kSinkDepth = 5.0f;
+constexpr float kSinkTime = 2.0f;
+constexpr float kShadowFadeOut = 0.5f;
+constexpr float kIceAlpha = 0.8f;
+constexpr float kHintStop = 0.2f;
+constexpr float kOutsideBackOff = 1.0f / 20.0f;  // of a step, for a stopped boat outside the board
+constexpr const char* kAnimRun = "run";
+constexpr const char* kAnimHit = "hit";
+
+constexpr const char* kSoundDinoGoOut = "event:/SFXs/FXDino/Fx_DinoGoOut";
+constexpr const char* kSoundBoomExplorer = "event:/SFXs/BoomExplorer";
+constexpr const char* kSoundIceCreate = "event:/SFXs/IceCreate";
+constexpr const char* kSoundIceCrack = "event:/SFXs/IceCrack";
+constexpr const char* kSoundBumpDino = "event:/SFXs/FXDino/fx_dinoStun";
+constexpr const char* kSoundBumpBoat = "event:/SFXs/boat_collision";
+constexpr const char* kSoundJeep = "event:/SFXs/FXDino/jeep";
+constexpr const char* kSoundBoatMachine = "event:/SFXs/Boat_machine_2";
+constexpr const char* kAchievementFreezing = "freeze";  // AchievementID.FREEZING
+
+bool Same(const glm::vec3& a, const glm::vec3& b) { return OstrivoConfig::ApproximatelyEqual(a, b); }
+
+bool IsSide(HitDirection d) { return d == HitDirection::Right || d == HitDirection::Left; }
+
+// Pointer travel in the reference canvas's units, so drags feel the same at every window size.
+glm::vec2 ToCanvasUnits(glm::vec2 pixels) {
+    const float factor = engine::CanvasScaler().ComputeScaleFactor(
+        {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())});
+    return factor > 0 ? pixels / factor : pixels;
+}
+
+RemoteConfigDataModel& Remote() { return GameManager::Instance()->RemoteConfigData(); }
+
+bool IsDinoTheme() {
+    ProfileManager* profile = ProfileManager::Instance();
+    return profile && profile->IsUseSpine2D();
+}
+
+void PlaySound(const std::string& path) { LevelSeams::Services().PlaySound(path); }
+
+}  // namespace
+
+void BoatController::SetCollisionParts(PhysicExcuting* physic, TriggerBase* trigger, DirectionTrigger* directionTrigger,
+                                       BoatAnimation* animation, engine::Collider* springCollider) {
+    m_physicExcuting = physic;
+    m_trigerBase = trigger;
+    m_directionTrigger = directionTrigger;
+    m_boatAnimationController = animation;
+    m_springCollider = springCollider;
+}
+
+void BoatController::SetEffectParts(engine::GameObject* fxBoomExplosion, std::vector<engine::GameObject*> fxDino2d,
+                                    engine::GameObject* targetAnimation) {
+    m_fxBoomExplosion = fxBoomExplosion;
+    m_fxDino2d.clear();
+    for (engine::GameObject* fx : fxDino2d) m_fxDino2d.emplace_back(fx);
+    m_targetAnimation = targetAnimation;
+}
+
+PhysicExcuting* BoatController::physicExcuting() const { return m_physicExcuting.get(); }
+TriggerBase* BoatController::triggerBase() const { return m_trigerBase.get(); }
+DirectionTrigger* BoatController::directionTrigger() const { return m_directionTrigger.get(); }
+
+glm::vec3 BoatController::BoardPosition() const { return transform()->localPosition(); }
+
+bool BoatController::CanTakeTap() const {
+    return LevelGameState::Get() == GameState::Playing && !CantControll && !m_isBoatTutorial &&
+           !(IsBoatStopMove && m_deltaTimeMove > 0) && !IsOutOfPacking;
+}
+
+void BoatController::InitCollisionState() {
+    m_isSinking = false;
+    if (DirectionTrigger* sensor = m_directionTrigger.get()) sensor->ClearMemory();
+    if (PhysicExcuting* physic = m_physicExcuting.get()) {
+        physic->PhysicInit();
+        physic->EnableBoatCollider();
+    }
+    if (TriggerBase* trigger = m_trigerBase.get()) {
+        trigger->IsColliding = false;
+        trigger->CanCheckStay = false;
+    }
+    if (engine::Collider* spring = m_springCollider.get()) spring->SetEnabled(true);
+    if (engine::GameObject* fx = m_fxBoomExplosion.get()) Show(fx, false);
+    Show(m_targetAnimation.get(), false);
+    SetKinematic(false);
+}
+
+void BoatController::OnEnable() {
+    RegisterListener(this, Events::LockAllBoatMove, &BoatController::OnGameEnded);
+    RegisterListener(this, Events::OnChangeBoatColor, &BoatController::LoadBoatColor);
+    RegisterListener(this, Events::RemoveBoatTutorial, &BoatController::RemoveBoatTutorial);
+    RegisterListener(this, Events::LoadNextTutorial, &BoatController::CheckShowTutorialBoat);
+    RegisterListener(this, Events::DisableOtherBoatDirection, &BoatController::DisableBoatDirrection);
+}
+
+void BoatController::OnDisable() {
+    RemoveListener(this, Events::LockAllBoatMove, &BoatController::OnGameEnded);
+    RemoveListener(this, Events::OnChangeBoatColor, &BoatController::LoadBoatColor);
+    RemoveListener(this, Events::RemoveBoatTutorial, &BoatController::RemoveBoatTutorial);
+    RemoveListener(this, Events::LoadNextTutorial, &BoatController::CheckShowTutorialBoat);
+    RemoveListener(this, Events::DisableOtherBoatDirection, &BoatController::DisableBoatDirrection);
+}
+
+void BoatController::OnDespawned() {
+    StopAllCoroutines();
+    KillBoatTweens();
+    m_isSelected = false;
+}
+
+void BoatController::KillBoatTweens() {
+    engine::TweenManager& tweens = engine::TweenModule::Get();
+    tweens.Kill(transform());
+    if (PhysicExcuting* physic = m_physicExcuting.get()) physic->KillTweens();
+    if (engine::Transform* body = m_parts.BoatDisplay) tweens.Kill(body);
+    if (engine::ShapeRenderer* shadow = m_parts.BoatFakeShadow) {
+        tweens.Kill(shadow);
+        tweens.Kill(shadow->transform());
+    }
+    if (engine::ShapeRenderer* ice = m_parts.IceObject) tweens.Kill(ice);
+}
+
+// ---- Input ----
+
+void BoatController::OnTouchBoat() {
+    if (LevelGameState::Get() != GameState::Playing || CantControll || m_isBoatTutorial) return;
+    m_isSelected = true;
+    const glm::vec2 p = engine::Input::mousePosition();
+    m_firstPosClick = glm::vec3(p.x, p.y, 0);
+}
+
+void BoatController::Update() {
+    if (!m_isBoatTutorial && !(IsBoatStopMove && m_deltaTimeMove > 0) && !CantControll) ControllBoat();
+    if (engine::Input::GetMouseButtonUp(0)) m_isSelected = false;
+    if (!EndBoatExcute) GateCheck();
+}
+
+void BoatController::ControllBoat() {
+    if (!m_isSelected) return;
+    if (engine::Input::GetMouseButtonUp(0)) {
+        // A tap: the way is chosen by the probes, moving boats counting as no obstacle.
+        PhysicExcuting* physic = m_physicExcuting.get();
+        if (physic) {
+            if (physic->CheckColisionBoat({0, 0, 1}, true, IsHorizontal)) {
+                m_isFirstMoved = false;
+            } else if (physic->CheckColisionBoat({0, 0, -1}, true, IsHorizontal)) {
+                TurnAround();
+                m_isFirstMoved = false;
+            } else if (physic->CheckCanGoFoward({0, 0, 1}, true, IsHorizontal)) {
+                m_isFirstMoved = false;
+            }
+        }
+        const float h = ReduceHeading(m_currentRotation.y);
+        m_currentRotation.y = h;
+        glm::vec2 drag(0, kVirtualDrag);
+        if (h == -90 || h == 270) {
+            drag = {-kVirtualDrag, 0};
+        } else if (h == 90 || h == -270) {
+            drag = {kVirtualDrag, 0};
+        } else if (h == 180 || h == -180) {
+            drag = {0, -kVirtualDrag};
+        }
+        if (m_isFirstMoved) drag = -drag;
+        MoveBoat(drag);
+    } else if (engine::Input::GetMouseButton(0)) {
+        const glm::vec2 now = engine::Input::mousePosition();
+        MoveBoat(ToCanvasUnits(now - glm::vec2(m_firstPosClick)));
+    }
+}
+
+void BoatController::MoveBoat(glm::vec2 drag) {
+    if (std::abs(drag.x) <= m_limitToStartMove && std::abs(drag.y) <= m_limitToStartMove) return;
+    PhysicExcuting* physic = m_physicExcuting.get();
+    if (physic && physic->IsShaking()) {
+        m_isSelected = false;
+        return;
+    }
+    m_isSelected = false;
+    CantControll = true;
+    m_firstPosClick = glm::vec3(0);
+    LevelSeams::Services().OnTriggerVibration();
+    SetKinematic(true);
+    PostEvent(this, Events::OnDisableTutorial);
+    PostEvent(this, Events::OnBoatMove);
+
+    // Only the component along the boat's own axis counts, however small.
+    const glm::vec3 direction = IsHorizontal ? glm::vec3(drag.x > 0 ? 1 : -1, 0, 0)
+                                             : glm::vec3(0, 0, drag.y > 0 ? 1 : -1);
+    if (BoatAnimation* animation = m_boatAnimationController.get()) {
+        animation->OnBoatActive(IsHorizontal ? direction.x : direction.z);
+    }
+    CurrentBoatAcceleration = direction;
+
+    PlayFigures(kAnimRun, true);
+    HideDirectionHints();
+    if (IsGamePlayDino()) PlaySound(kSoundDinoGoOut);
+    const float h = ReduceHeading(m_currentRotation.y);
+    const bool backwards = (Same(direction, {0, 0, -1}) && (h == 0 || h == 360)) ||
+                           (Same(direction, {0, 0, 1}) && (h == 180 || h == -180)) ||
+                           (Same(direction, {-1, 0, 0}) && (h == 90 || h == -270)) ||
+                           (Same(direction, {1, 0, 0}) && (h == -90 || h == 270));
+    if (!backwards) return;
+    if (Remote().BoatAutoFlip || (physic && physic->CheckColisionBoat({0, 0, -1}, true, IsHorizontal))) TurnAround();
+}
+
+void BoatController::TurnAround() {
+    m_currentRotation.y += 180;
+    transform()->SetLocalEulerAngles(m_currentRotation);
+    ShowShadowByBoatDirection();
+}
+
+void BoatController::SetHeading(float heading, bool animate) {
+    m_currentRotation.y = heading;
+    engine::TweenManager& tweens = engine::TweenModule::Get();
+    tweens.Kill(transform());
+    if (animate) {
+        engine::DOLocalRotate(tweens, *transform(), m_currentRotation, kTurnTime, engine::RotateMode::Fast);
+    } else {
+        transform()->SetLocalEulerAngles(m_currentRotation);
+    }
+    ShowShadowByBoatDirection();
+}
+
+void BoatController::PlayFigures(const char* animation, bool loop) {
+    for (engine::SkeletonAnimation* figure : m_parts.AnimDino2d) {
+        if (figure && figure->valid()) figure->animationState().SetAnimation(0, animation, loop);
+    }
+}
+
+void BoatController::AnimDinoCollis() {
+    for (engine::SkeletonAnimation* figure : m_parts.AnimDino2d) {
+        if (!figure || !figure->valid()) continue;
+        figure->animationState().SetAnimation(0, kAnimHit, false);
+        figure->animationState().AddAnimation(0, kAnimIdle2, true, 0);
+    }
+}
+
+void BoatController::HideDirectionHints() {
+    for (engine::GameObject* hint : m_parts.ArrayDirrectionTutorial) Show(hint, false);
+}
+
+void BoatController::SetKinematic(bool on) {
+    if (engine::Rigidbody* body = m_parts.BodyBoatRigid) body->SetIsKinematic(on);
+}
+
+void BoatController::SetCollidersEnabled(bool on) {
+    if (PhysicExcuting* physic = m_physicExcuting.get()) {
+        if (on) {
+            physic->EnableBoatCollider();
+        } else {
+            physic->DisableBoatCollider();
+        }
+    } else if (m_parts.BoatCollider) {
+        m_parts.BoatCollider->SetEnabled(on);
+    }
+    if (engine::Collider* spring = m_springCollider.get()) spring->SetEnabled(on);
+}
+
+// ---- Motion ----
+
+void BoatController::PauseBoatMoving(float timeStop) {
+    m_deltaTimeMove = timeStop;
+    IsBoatStopMove = true;
+    PlayFigures(kAnimIdle2, true);
+    if (timeStop == -1) m_isBoatTutorial = true;
+}
+
+void BoatController::FixedUpdate() {
+    if (m_isBoatTutorial || LevelGameState::Get() == GameState::Paused) return;
+    engine::Transform* t = transform();
+    if (IsBoatStopMove) {
+        if (m_deltaTimeMove > 0) {
+            m_deltaTimeMove -= engine::Time::fixedDeltaTime();
+            // Outside the board a waiting boat yields a little, against its way.
+            if (IsOutOfPacking) t->SetLocalPosition(t->localPosition() - CurrentBoatAcceleration * m_boatSpeed * kOutsideBackOff);
+            return;
+        }
+        IsBoatStopMove = false;
+        if (TriggerBase* trigger = m_trigerBase.get()) trigger->CanCheckTriggerStay();
+        PlayFigures(kAnimRun, true);
+        if (m_isIceBlock) ThawBoat();
+    }
+    // A back-off moves the boat itself; per-step motion would fight it.
+    if (!CantControll || m_isBumping || m_isSinking) return;
+    m_posBoatLastFrame = t->localPosition();
+    t->SetLocalPosition(m_posBoatLastFrame + CurrentBoatAcceleration * m_boatSpeed);
+}
+
+// ---- Sinking, ice, the end of a level ----
+
+void BoatController::OnBoatCrash(bool hasAnimCrash, bool m_isLast) {
+    if (m_isSinking) return;
+    m_isSinking = true;
+    m_isBoatTutorial = true;
+    SetCollidersEnabled(false);
+    SetKinematic(true);
+    if (engine::ShapeRenderer* shadow = m_parts.BoatFakeShadow) FadeShape(shadow, 0, kShadowFadeOut);
+    Show(m_parts.BoatWave, false);
+    Show(m_parts.FxTrail, false);
+    Show(m_parts.FxTrailDino, false);
+    CantControll = true;
+    StartCoroutine(SinkRoutine(hasAnimCrash, m_isLast));
+}
+
+engine::Coroutine BoatController::SinkRoutine(bool hasAnimCrash, bool isLast) {
+    engine::TweenManager& tweens = engine::TweenModule::Get();
+    co_await engine::WaitForSeconds(kSinkWait);
+    if (hasAnimCrash && m_parts.BoatDisplay) {
+        glm::vec3 tilt = m_parts.BoatDisplay->localEulerAngles();
+        tilt.x = kTiltAngle;
+        engine::DOLocalRotate(tweens, *m_parts.BoatDisplay, tilt, kTiltTime, engine::RotateMode::Fast);
+    }
+    co_await engine::WaitForSeconds(kSinkStart);
+    if (hasAnimCrash) engine::DOLocalMoveY(tweens, *transform(), transform()->localPosition().y - kSinkDepth, kSinkTime);
+    co_await engine::WaitForSeconds(kSinkTime);
+    if (LevelGameState::Get() != GameState::Ended && isLast) {
+        PostEvent(this, Events::OnEnableButtonInGame);
+        PostEvent(this, Events::CoupleBoatRemoved);
+        LevelGameState::Set(GameState::Playing);
+    }
+    KillBoatTweens();
+    engine::Engine::Current().pool().Despawn(gameObject());
+}
+
+void BoatController::OnBoatWrecked() {
+    if (m_isSinking || IsBoatTaked) return;
+    if (MainGameController* controller = engine::FindObjectOfType<MainGameController>()) {
+        controller->OnBoatSunk(BoatOder, IsPirateBoat);
+    }
+    OnBoatCrash(true, true);
+}
+
+void BoatController::TurnBoatAcction(bool isOn) {
+    if (!isOn) {
+        FreeBoat = false;
+        if (m_parts.BoatCollider) m_parts.BoatCollider->SetEnabled(false);
+        return;
+    }
+    if (m_parts.BoatCollider) m_parts.BoatCollider->SetEnabled(true);
+    if (IsBoatStopMove) {
+        IsBoatStopMove = false;
+        m_deltaTimeMove = 0;
+        if (m_isIceBlock) ThawBoat();
+    }
+}
+
+void BoatController::SetNewPosition(BoatController& data) {
+    std::swap(IsHorizontal, data.IsHorizontal);
+    std::swap(m_currentRotation, data.m_currentRotation);
+    transform()->SetLocalEulerAngles(m_currentRotation);
+    data.transform()->SetLocalEulerAngles(data.m_currentRotation);
+    ShowShadowByBoatDirection();
+    data.ShowShadowByBoatDirection();
+}
+
+void BoatController::ShowAnim() { Show(m_targetAnimation.get(), true); }
+
+void BoatController::FreezeBoat() {
+    m_isIceBlock = true;
+    if (IsGamePlayDino()) {
+        Show(m_parts.IceDino, true);
+    } else if (engine::ShapeRenderer* ice = m_parts.IceObject) {
+        Show(ice->gameObject(), true);
+        FadeShape(ice, kIceAlpha, kIceFadeTime);
+    }
+    PlaySound(kSoundIceCreate);
+    LevelHooks::Call(LevelHooks::Current().LogAchievement, std::string_view(kAchievementFreezing), 1, true);
+    PauseBoatMoving(kIceStop);
+}
+
+void BoatController::ThawBoat() {
+    m_isIceBlock = false;
+    if (IsGamePlayDino()) {
+        Show(m_parts.IceDino, false);
+    } else {
+        FadeShape(m_parts.IceObject, 0, kIceFadeTime);
+    }
+    PlaySound(kSoundIceCrack);
+    PlayFigures(kAnimIdle2, true);
+}
+
+void BoatController::OnGameEnded() {
+    PauseBoatMoving(-1);
+    if (BoatType != ostrivo::BoatType::BoomBoat) return;
+    if (engine::GameObject* fx = m_fxBoomExplosion.get()) {
+        Show(fx, true);
+        if (auto* particles = fx->GetComponent<engine::ParticleSystem>()) particles->Play();
+    }
+    PlaySound(kSoundBoomExplorer);
+    Show(m_parts.FxExplosionSmoke, true);
+    Show(m_parts.BoomObject, false);
+    Show(m_parts.BoomObjectDino, false);
+}
+
+void BoatController::PlayBoatSound() {
+    if (IsGamePlayDino()) {
+        int voice = -1;
+        switch (BoatType) {
+            case ostrivo::BoatType::Big: voice = m_isSecondBoat ? 7 : 5; break;
+            case ostrivo::BoatType::Medium: voice = m_isSecondBoat ? 2 : 3; break;
+            case ostrivo::BoatType::Small: voice = m_isSecondBoat ? 0 : 1; break;
+            default: break;
+        }
+        if (voice >= 0) PlaySound(kVoiceDino[static_cast<std::size_t>(voice)]);
+        return;
+    }
+    PlaySound(IsDinoTheme() ? kSoundJeep : kSoundBoatMachine);
+}
+
+// ---- Tutorial direction hints ----
+
+void BoatController::CheckShowTutorialBoat() {
+    const int frame = engine::Time::frameCount();
+    if (CantControll || m_lastTutorialDirectionShowing == frame) return;
+    m_currentTutorialDirectionShowing = frame;
+    PhysicExcuting* physic = m_physicExcuting.get();
+    if (!physic) return;
+    const float heading = transform()->localEulerAngles().y;
+    if (engine::Transform* holder = m_parts.ParentTutorialDirection) {
+        glm::vec3 e = holder->localEulerAngles();
+        e.z = (heading >= 135 && heading < 315) ? 180.0f : 0.0f;
+        holder->SetLocalEulerAngles(e);
+    }
+    HitDirection direction;
+    if (physic->CheckColisionBoat({0, 0, 1}, false, IsHorizontal)) {
+        direction = HitDirection::Forward;
+    } else if (physic->CheckColisionBoat({0, 0, -1}, false, IsHorizontal)) {
+        direction = HitDirection::Back;
+    } else if (BoatOder == 4 && ProfileManager::Instance()->Level() + 1 == Remote().LevelShowTutWay) {
+        direction = HitDirection::Back;
+    } else {
+        return;
+    }
+    BoatTutorialData data{transform(), m_parts.CenterTutorialHand, direction};
+    PostEvent(this, Events::DisableOtherBoatDirection);
+    PostEvent(this, Events::OnCreateBoatTutorial, data);
+    const auto& hints = m_parts.ArrayDirrectionTutorial;
+    if (hints.size() >= 2 && m_hasTutorialDirection) Show(hints[direction == HitDirection::Forward ? 0 : 1], true);
+}
+
+void BoatController::DisableBoatDirrection() {
+    HideDirectionHints();
+    m_lastTutorialDirectionShowing = engine::Time::frameCount();
+}
+
+void BoatController::RemoveBoatTutorial() {
+    m_isBoatTutorial = false;
+    IsBoatStopMove = false;
+    m_deltaTimeMove = kHintStop;
+}
+
+// ---- Collisions ----
+
+void BoatController::OnBoatCollision(engine::Transform* Barriers, BoatController* otherBoat,
+                                     const engine::Collision* collision) {
+    if (m_isBumping || !Barriers) return;
+    const glm::vec3 mine = CurrentBoatAcceleration;
+    if (!otherBoat) {
+        if (IsOutOfPacking || Same(mine, glm::vec3(0))) return;
+        PostEvent(this, Events::OnCreateIconCrash, transform());
+        const PhysicExcuting* obstacle = Barriers->gameObject()->GetComponent<PhysicExcuting>();
+        float radius = obstacle ? obstacle->CollisionWidth : 0;
+        if (obstacle && radius > 0.5f) {
+            radius = IsSide(OstrivoConfig::ReturnDirectionLocal(*Barriers, mine)) ? obstacle->CollisionWidth
+                                                                                  : obstacle->CollisionHeight;
+        }
+        BoatRebackPos(Barriers, radius);
+        if (Barriers->gameObject()->layer() == OstrivoConfig::LayerVines) FreezeBoat();
+        return;
+    }
+
+    BoatController& other = *otherBoat;
+    const glm::vec3 theirs = other.CurrentBoatAcceleration;
+    const bool thisOn = !IsOutOfPacking;
+    const bool otherOn = !other.IsOutOfPacking;
+    if (Same(theirs, glm::vec3(0)) && thisOn != otherOn) return;
+    const HitDirection hit =
+        collision ? OstrivoConfig::ReturnDirectionLocal(*transform(), *collision) : HitDirection::Forward;
+    const bool frontOrBack = !IsSide(hit);
+    const PhysicExcuting* otherPhysic = other.physicExcuting();
+
+    if (thisOn && otherOn) {
+        if (other.CantControll && !other.IsBoatStopMove) {
+            if (frontOrBack) Wait();
+        } else if (other.CantControll) {
+            if (frontOrBack) BoatRebackPos(other.transform(), otherPhysic ? otherPhysic->CollisionHeight : 0);
+        } else {
+            float radius = 0;
+            if (otherPhysic) {
+                radius = IsSide(OstrivoConfig::ReturnDirectionLocal(*other.transform(), mine)) ? otherPhysic->CollisionWidth
+                                                                                               : otherPhysic->CollisionHeight;
+            }
+            BoatRebackPos(other.transform(), radius);
+        }
+        return;
+    }
+    if (!thisOn && !otherOn) {
+        if (other.m_isTriggerBoted) {
+            if (theirs.x == -mine.x) {
+                const float centre = (m_centerOutMapPos.first + m_centerOutMapPos.second) / 2;
+                if (std::abs(other.BoardPosition().x - centre) < std::abs(BoardPosition().x - centre)) Wait();
+                return;
+            }
+            if ((mine.x != 0 && other.EndBoatExcute) || OtherBoatIsCloser(other)) Wait();
+            return;
+        }
+        if (OtherBoatIsCloser(other)) Wait();
+        return;
+    }
+    if (thisOn) {
+        if (!other.CantControll) return;
+        if (OstrivoConfig::IsBoatRotating(*other.transform()) && !other.EndBoatExcute && Same(theirs, {0, 0, -1}) &&
+            BoardPosition().z < other.BoardPosition().z) {
+            other.PauseBoatMoving(m_timeCheckMove);
+        }
+        if (!IsSide(hit)) Wait();
+        return;
+    }
+    if (!other.CantControll) return;
+    if (hit == HitDirection::Forward) {
+        Wait();
+    } else if (!other.IsBoatStopMove && mine.x > 0 &&
+               OstrivoConfig::ReturnDirectionLocal(*transform(), theirs) == HitDirection::Forward) {
+        Wait();
+    }
+}
+
+void BoatController::BoatRebackPos(engine::Transform* Barriers, float radius) {
+    PhysicExcuting* physic = m_physicExcuting.get();
+    if (!Barriers || !physic) return;
+    AnimDinoCollis();
+    m_isFirstMoved = true;
+    m_isBumping = true;
+    CantControll = true;
+    if (radius > 0.5f) PlaySound(IsGamePlayDino() ? kSoundBumpDino : kSoundBumpBoat);
+    SetCollidersEnabled(false);
+    if (BoatAnimation* animation = m_boatAnimationController.get()) animation->OnBoatActive(0);
+    engine::Transform* parent = transform()->parent();
+    const glm::vec3 at = parent ? parent->InverseTransformPoint(Barriers->position()) : Barriers->position();
+    const engine::Ref<BoatController> self(this);
+    physic->ReBackPos(at, radius, CurrentBoatAcceleration, [self] {
+        BoatController* boat = self.get();
+        if (!boat || boat->m_isSinking) return;
+        boat->SetCollidersEnabled(true);
+        if (TriggerBase* trigger = boat->m_trigerBase.get()) trigger->IsColliding = false;
+        boat->CantControll = false;
+        PostEvent(boat, Events::OnBoatStopMove);
+        boat->m_isBumping = false;
+        boat->SetKinematic(false);
+    });
+}
+
+bool BoatController::OtherBoatIsCloser(const BoatController& other) const {
+    if (EndBoatExcute) return false;
+    const glm::vec3 mine = CurrentBoatAcceleration;
+    const glm::vec3 theirs = other.CurrentBoatAcceleration;
+    const glm::vec3 here = BoardPosition();
+    const glm::vec3 there = other.BoardPosition();
+    const bool same = Same(mine, theirs);
+    if (mine.x == 0) {
+        if (same) return there.z < here.z;
+        if (here.z > 0) return theirs.x == 0 && theirs.z != 0;
+        return other.EndBoatExcute || theirs.x != 0;
+    }
+    if (here.z > 0) return there.x > here.x;
+    if (!same) return false;
+    return here.x > m_centerOutMapPos.first ? there.x < here.x : there.x > here.x;
+}
+
+void BoatController::CheckBoatStayInBoat(BoatController* otherBoat) {
+    if (otherBoat && IsOutOfPacking && OtherBoatIsCloser(*otherBoat)) Wait();
+}
+
+// ---- The way out ----
+
+void BoatController::OnBoatLeaveBoard(bool withStop) {
+    if (IsOutOfPacking) return;
+    if (PhysicExcuting* physic = m_physicExcuting.get()) physic->ExtendColliderBoatSize();
+    IsOutOfPacking = true;
+    PostEvent(this, Events::OnBoatLeaveMap, BoatLeaveMapData{BoatOder, IsPirateBoat});
+    PostEvent(this, Events::OnCreateIconFinish, transform());
+    if (engine::Collider* spring = m_springCollider.get()) spring->SetEnabled(false);
+    Show(m_parts.BoatWave, false);
+    PlayBoatSound();
+    if (withStop) PauseBoatMoving(kFenceStop);
+}
+
+void BoatController::ChangeBoatMoveDirection(bool isLeft) {
+    OnBoatLeaveBoard(true);
+    const float h = m_currentRotation.y;
+    float heading = h;
+    if (m_changeDirecCount > 0) {
+        heading = isLeft ? h + 90 : h - 90;
+    } else {
+        const float r = std::fmod(std::abs(h), 180.0f);
+        if (r == 90) {
+            heading = -180;
+        } else if (r == 0) {
+            heading = 90;
+        }
+    }
+    m_changeDirecCount += 1;
+    const glm::vec3 way = CurrentBoatAcceleration;
+    if (isLeft) {
+        CurrentBoatAcceleration = way.z > 0 ? glm::vec3(1, 0, 0) : glm::vec3(0, 0, -1);
+        m_isGoleftFirst = true;
+        SetHeading(heading, true);
+    } else if (m_isGoleftFirst) {
+        SetHeading(heading, false);
+    } else {
+        CurrentBoatAcceleration = way.x < 0 ? glm::vec3(0, 0, -1) : glm::vec3(1, 0, 0);
+        SetHeading(heading, true);
+    }
+}
+
+void BoatController::OnBoatTriggerBot() {
+    const float x = BoardPosition().x;
+    const bool inGate = x > m_centerOutMapPos.first && x < m_centerOutMapPos.second;
+    OnBoatLeaveBoard(!inGate);
+    m_changeDirecCount += 1;
+    m_isTriggerBoted = true;
+    if (inGate) {
+        OnBoattriggerOut(m_currentRotation.y != -180);
+        return;
+    }
+    const glm::vec3 way = CurrentBoatAcceleration;
+    if (x >= m_centerOutMapPos.second) {
+        m_isGoleftFirst = true;
+        CurrentBoatAcceleration = way.z < 0 ? glm::vec3(-1, 0, 0) : glm::vec3(0, 0, -1);
+        SetHeading(-90, true);
+    } else if (!m_isGoleftFirst) {
+        CurrentBoatAcceleration = way.x < 0 ? glm::vec3(0, 0, -1) : glm::vec3(1, 0, 0);
+        SetHeading(90, true);
+    } else {
+        SetHeading(90, false);
+    }
+}
+
+void BoatController::GateCheck() {
+    if (!m_isTriggerBoted) return;
+    const float x = BoardPosition().x;
+    const bool reached = CurrentBoatAcceleration.x < 0 ? x < m_centerOutMapPos.second : x > m_centerOutMapPos.first;
+    if (reached) OnBoattriggerOut(true);
+}
+
+void BoatController::OnBoattriggerOut(bool canPause) {
+    EndBoatExcute = true;
+    if (canPause) PauseBoatMoving(kFenceStop);
+    SetHeading(-180, true);
+    CurrentBoatAcceleration = glm::vec3(0, 0, -1);
 }
 
 }  // namespace ostrivo

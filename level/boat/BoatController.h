@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/runtime/Component.h"
@@ -12,6 +13,8 @@
 
 namespace engine {
 class BoxCollider;
+class Collider;
+struct Collision;
 class Rigidbody;
 class ShapeRenderer;
 class SkeletonAnimation;
@@ -20,6 +23,11 @@ class GameObject;
 }  // namespace engine
 
 namespace ostrivo {
+
+class BoatAnimation;
+class DirectionTrigger;
+class PhysicExcuting;
+class TriggerBase;
 
 // The six hull colours of one colour family, by colour index.
 struct BoatCollorTexture {
@@ -117,6 +125,73 @@ public:
     float BoatSpeed() const { return m_boatSpeed; }
     const BoatParts& Parts() const { return m_parts; }
 
+    // ---- Control, motion, collisions and exit ----
+    static constexpr float kVirtualDrag = 100;  // reference-canvas units of a tap
+    static constexpr float kTurnTime = 0.2f;
+    static constexpr float kFenceStop = 0.1f;
+    static constexpr float kIceStop = 3.0f;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void FixedUpdate() override;
+    // Back in the pool: pending waits and tweens go with it.
+    void OnDespawned() override;
+
+    // What the template wires in for collisions (see BoatCollisionRig); any part may be missing.
+    void SetCollisionParts(PhysicExcuting* physic, TriggerBase* trigger, DirectionTrigger* directionTrigger,
+                           BoatAnimation* animation, engine::Collider* springCollider);
+    void SetEffectParts(engine::GameObject* fxBoomExplosion, std::vector<engine::GameObject*> fxDino2d,
+                        engine::GameObject* targetAnimation);
+    PhysicExcuting* physicExcuting() const;
+    TriggerBase* triggerBase() const;
+    DirectionTrigger* directionTrigger() const;
+
+    // The press on the boat (its MouseEvent's press).
+    void OnTouchBoat();
+    // Stops for `timeStop` seconds; -1 locks the boat.
+    void PauseBoatMoving(float timeStop);
+    // Sinks the boat and returns it to the pool (the remove booster); a second call does nothing.
+    void OnBoatCrash(bool hasAnimCrash, bool m_isLast);
+    // A boat wrecked on the board by a shark: settled once with the level controller, then sunk.
+    void OnBoatWrecked();
+    // Off: no FreeBoat and the collider off; on: collider on, a stopped boat released and thawed.
+    void TurnBoatAcction(bool isOn);
+    // Swaps the lie and the kept rotation with another boat (the shuffle).
+    void SetNewPosition(BoatController& data);
+    void ShowAnim();
+    void AnimDinoCollis();
+    // "lockallboatmove", "removeboattutorial", "loadnexttutorial", "disableotherboatdirection".
+    void OnGameEnded();
+    void RemoveBoatTutorial();
+    void CheckShowTutorialBoat();
+    void DisableBoatDirrection();
+
+    // Collisions and the way out.
+    void OnBoatCollision(engine::Transform* Barriers, BoatController* otherBoat, const engine::Collision* collision);
+    void BoatRebackPos(engine::Transform* Barriers, float radius);
+    bool OtherBoatIsCloser(const BoatController& other) const;
+    void CheckBoatStayInBoat(BoatController* otherBoat);
+    void ChangeBoatMoveDirection(bool isLeft);
+    void OnBoatTriggerBot();
+    void OnBoattriggerOut(bool canPause);
+
+    // State read by tests, tools and the level code.
+    bool IsSelected() const { return m_isSelected; }
+    bool IsLocked() const { return m_isBoatTutorial; }
+    bool IsIceBlock() const { return m_isIceBlock; }
+    bool IsBumping() const { return m_isBumping; }
+    bool IsFirstMoved() const { return m_isFirstMoved; }
+    bool IsTriggerBoted() const { return m_isTriggerBoted; }
+    bool IsGoleftFirst() const { return m_isGoleftFirst; }
+    int ChangeDirecCount() const { return m_changeDirecCount; }
+    bool IsSinking() const { return m_isSinking; }
+    float DeltaTimeMove() const { return m_deltaTimeMove; }
+    // Board-local position (the group frame boats and obstacles share).
+    glm::vec3 BoardPosition() const;
+    // Whether a tap would be taken now.
+    bool CanTakeTap() const;
+
 private:
     // Template values.
     bool m_isSecondBoat = false;
@@ -150,6 +225,37 @@ private:
     glm::vec3 m_colliderSize{0};
     std::vector<glm::vec3> m_dinoRotations;  // the figures' first local rotations
     bool m_dinoRotationsKept = false;
+
+    // ---- Control, motion, collisions and exit ----
+    void ControllBoat();
+    void MoveBoat(glm::vec2 drag);
+    void TurnAround();
+    // Sets the kept heading, shown over kTurnTime or at once.
+    void SetHeading(float heading, bool animate);
+    void PlayFigures(const char* animation, bool loop);
+    void HideDirectionHints();
+    void SetKinematic(bool on);
+    void SetCollidersEnabled(bool on);
+    void Wait() { PauseBoatMoving(m_timeCheckMove); }
+    // The first fence: the boat is outside the board from now on.
+    void OnBoatLeaveBoard(bool withStop);
+    void PlayBoatSound();
+    void FreezeBoat();
+    void ThawBoat();
+    void GateCheck();
+    engine::Coroutine SinkRoutine(bool hasAnimCrash, bool isLast);
+    void InitCollisionState();
+    void KillBoatTweens();
+
+    engine::Ref<PhysicExcuting> m_physicExcuting;
+    engine::Ref<TriggerBase> m_trigerBase;
+    engine::Ref<DirectionTrigger> m_directionTrigger;
+    engine::Ref<BoatAnimation> m_boatAnimationController;
+    engine::Ref<engine::Collider> m_springCollider;
+    engine::Ref<engine::GameObject> m_fxBoomExplosion;
+    std::vector<engine::Ref<engine::GameObject>> m_fxDino2d;
+    engine::Ref<engine::GameObject> m_targetAnimation;
+    bool m_isSinking = false;
 };
 
 }  // namespace ostrivo

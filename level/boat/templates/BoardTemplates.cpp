@@ -9,6 +9,7 @@
 #include "engine/platform/ShapeRenderer.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Templates.h"
+#include "level/boat/BoatCollisionRig.h"
 #include "level/boat/BoatController.h"
 #include "level/map/ObjectType.h"
 #include "level/map/ShipColorType.h"
@@ -229,7 +230,9 @@ GameObject* BuildBoat(Transform* parent, const BoatSpec& spec) {
     AddShape(back, PolygonShape({{-0.5f, 0.3f}, {0, -0.5f}, {0.5f, 0.3f}}, Rgb(0xffffff, 0.9f), kOrderHint));
     parts.ArrayDirrectionTutorial = {forward, back};
 
-    root->AddComponent<BoatController>()->SetParts(std::move(parts));
+    auto* boat = root->AddComponent<BoatController>();
+    boat->SetParts(std::move(parts));
+    BoatCollisionRig::AttachBoat(*boat);
     return root;
 }
 
@@ -252,6 +255,7 @@ GameObject* BuildObstacle(Transform* parent, const std::string& name, glm::vec2 
     root->SetLayer(layer);
     root->AddComponent<engine::BoxCollider>()->SetSize({colliderSize.x, 1, colliderSize.y});
     AddShape(root, std::move(look));
+    BoatCollisionRig::AttachObstacle(*root);
     return root;
 }
 
@@ -417,6 +421,7 @@ void BoardTemplates::Register(engine::Templates& templates) {
     for (const PropLook& look : kPropLooks) {
         templates.Register(std::string(ObjectTypeName(look.type)), [look](Transform* parent) { return BuildProp(parent, look); });
     }
+    BoatCollisionRig::RegisterEffectTemplates(templates);
 }
 
 }  // namespace ostrivo
