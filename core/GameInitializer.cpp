@@ -5,6 +5,7 @@
 
 #include "core/GameManager.h"
 #include "core/GameUtils.h"
+#include "core/KSGameConfig.h"
 #include "core/KSPlayerPrefsDefine.h"
 #include "core/OstrivoConfig.h"
 #include "core/ProfileManager.h"
@@ -24,16 +25,6 @@
 
 namespace ostrivo {
 namespace {
-
-bool WaitRemoteConfigLoaded() {
-    const auto& hook = GameUtils::Hooks().IsWaitRemoteConfigLoaded;
-    return !hook || hook();
-}
-
-float TimeWaitLoadRemoteConfig() {
-    const auto& hook = GameUtils::Hooks().TimeWaitLoadRemoteConfig;
-    return hook ? hook() : 5.0f;
-}
 
 bool GameServerInitialized() {
     const auto& hook = GameUtils::Hooks().IsGameServerInitialized;
@@ -65,11 +56,7 @@ std::shared_ptr<engine::AsyncOperation> LoadHeldBack(int buildIndex) {
 
 void GameInitializer::Start() {
     CurrentPercentLoadGame = 25;
-    if (auto& init = GameUtils::Hooks().GameManagerInitialize) {
-        init();
-    } else {
-        GameManager::Instance()->LoadLocalRemoteConfig();
-    }
+    GameManager::Instance()->Initialize();
     ProfileManager::Instance()->BoatInitialize();
     StartCoroutine(IEStartGame());
     // Not awaited by anything: a failure is logged by the task and costs only the avatar update.
@@ -121,12 +108,12 @@ engine::Coroutine GameInitializer::IEStartGame() {
         co_await engine::WaitForSeconds(2.0);
         GameManager::Instance()->RemoteConfigData().ApplyStartupOverride();
         load = LoadHeldBack(SceneID::MenuHome);
-        if (auto& tables = GameUtils::Hooks().LoadListsItemShopData) tables();
+        GameManager::Instance()->LoadListsItemShopData();
     } else {
         CurrentPercentLoadGame = 60;
         co_await IEWaitConsentCheck();
         co_await IEWaitRemoteConfig();
-        if (auto& tables = GameUtils::Hooks().LoadListsItemShopData) tables();
+        GameManager::Instance()->LoadListsItemShopData();
         ProfileManager::Instance()->ConfigNewUser();
         GameUtils::LogEventAccumulated("first_game_open");
         MarkFirstLaunchDone();
@@ -164,11 +151,12 @@ engine::Coroutine GameInitializer::IEWaitConsentCheck() {
 }
 
 engine::Coroutine GameInitializer::IEWaitRemoteConfig() {
-    if (!WaitRemoteConfigLoaded()) {
+    const KSGameConfig& config = *KSGameConfig::Instance();
+    if (!config.IsWaitRemoteConfigLoaded) {
         co_await engine::NextFrame();
         co_return;
     }
-    const float limit = TimeWaitLoadRemoteConfig();
+    const float limit = config.TimeWaitLoadRemoteConfig;
     while (true) {
         co_await engine::WaitForSeconds(kPoll);
         m_timeWaiting += kPoll;

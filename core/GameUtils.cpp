@@ -3,11 +3,13 @@
 #include <cstdio>
 
 #include "core/GameInitializer.h"
+#include "core/GameManager.h"
 #include "core/HomePlaceholder.h"
 #include "core/KSSceneManager.h"
 #include "core/LoadingSceneController.h"
 #include "core/UILoadingScreen.h"
 #include "core/SceneID.h"
+#include "core/ScriptLocalization.h"
 #include "core/UIPopUpManager.h"
 #include "core/UIPopUpNotification.h"
 #include "core/UIPopUpRateUs.h"
@@ -63,8 +65,7 @@ void GameUtils::LoadMainScene() {
 }
 
 void GameUtils::VibrateMedium() {
-    const auto& isOn = Hooks().IsVibration;
-    if (!isOn || isOn()) engine::Haptics::PlayPreset(engine::HapticPreset::MediumImpact);
+    if (GameManager::Instance()->IsVibration()) engine::Haptics::PlayPreset(engine::HapticPreset::MediumImpact);
 }
 
 std::string GameUtils::NumberString(int number) {
@@ -115,9 +116,6 @@ float GameUtils::SoundDownloadProgress() {
     return hook ? hook() : 0.0f;
 }
 
-std::string GameUtils::Localize(std::string_view term) {
-    const auto& hook = Hooks().Localize;
-    return hook ? hook(term) : std::string();
-}
+std::string GameUtils::Localize(std::string_view term) { return ScriptLocalization::Get(term); }
 
 }  // namespace ostrivo

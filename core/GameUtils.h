@@ -10,9 +10,10 @@
 namespace ostrivo {
 
 // The calls that start-up, scene changes and dialogs make into managers living above the core
-// (analytics, ads, sound, review, the game server). The game wires them when it registers its
-// scenes; tests put fakes in. An empty entry answers as a missing service would: consent counts
-// as given, nothing loads or arrives, the game server is never initialised, calls do nothing.
+// (analytics, ads, sound, review, downloads, the game server): core cannot depend on them. The game
+// wires them when it registers its scenes; tests put fakes in. An empty entry answers as a missing
+// service would: consent counts as given, nothing loads or arrives, the game server is never
+// initialised, calls do nothing.
 struct GameHooks {
     using EventParams = std::vector<std::pair<std::string, std::string>>;
 
@@ -25,28 +26,19 @@ struct GameHooks {
     std::function<void(std::string_view eventName)> LogEventAccumulated;
     std::function<void(std::string_view eventName, const EventParams& params)> LogEvent;
     std::function<void(std::string_view screenName)> SetCurrentScreen;
-    // GameManager (the application manager's start-up and data tables)
-    std::function<void()> GameManagerInitialize;
-    std::function<void()> LoadListsItemShopData;
-    // KSGameConfig
-    std::function<bool()> IsWaitRemoteConfigLoaded;   // empty: true
-    std::function<float()> TimeWaitLoadRemoteConfig;  // empty: 5 s
     // NakamaManager: the first IsGameServerInitialized call makes the client and starts sign-in.
     std::function<bool()> IsGameServerInitialized;
     std::function<bool()> HasGameServerAccount;
     std::function<std::map<std::string, std::string>()> GetUserMetadata;
     // Sent with no callbacks and cancelled after 10 s.
     std::function<void(std::map<std::string, std::string> metadata)> UpdateUserMetadata;
-    // SoundManager, AppReviewManager, StorageManager, GameManager's vibration setting
+    // SoundManager, AppReviewManager, StorageManager
     std::function<void()> PlayButtonSound;
     std::function<void()> StopCurrentSong;
     std::function<void()> PlaySoundBackgroundNormal;
     std::function<float()> SoundDownloadProgress;  // 0..1; empty: 0
     std::function<void()> StartRequestReview;
     std::function<void()> CancelDownloadFile;
-    std::function<bool()> IsVibration;  // empty: on
-    // ScriptLocalization: the text of a term, empty when it has none.
-    std::function<std::string(std::string_view term)> Localize;
 };
 
 // Small helpers shared by the scenes.
@@ -76,6 +68,7 @@ public:
     static void SetCurrentScreen(std::string_view screenName);
     static void PlayButtonSound();
     static float SoundDownloadProgress();
+    // The localized text of a term, empty when it has none.
     static std::string Localize(std::string_view term);
 };
 

@@ -1,8 +1,9 @@
 #include "core/LoadingSceneController.h"
 
-#include <tuple>
+#include <initializer_list>
 
 #include "core/EventDispatcherExtension.h"
+#include "core/GameDataFilePath.h"
 #include "core/GameUtils.h"
 #include "core/KSEventID.h"
 #include "core/KSSceneManager.h"
@@ -28,44 +29,22 @@ namespace {
 constexpr float kTipDelay = 0.2f;
 constexpr float kTipFade = 0.1f;
 
-struct TipRecord {
-    std::string Sprite;
-    std::string Title;
-    std::string Content;
-    static constexpr auto Fields = std::tuple{engine::Field("Sprite", &TipRecord::Sprite),
-                                              engine::Field("Title", &TipRecord::Title),
-                                              engine::Field("Content", &TipRecord::Content)};
-};
-
-struct TipsFile {
-    std::vector<TipRecord> ListContent;
-    std::vector<TipRecord> ListContentDino;
-    static constexpr auto Fields = std::tuple{engine::Field("ListContent", &TipsFile::ListContent),
-                                              engine::Field("ListContentDino", &TipsFile::ListContentDino)};
-};
-
-std::vector<LoadingTip> ToTips(const std::vector<TipRecord>& records) {
-    std::vector<LoadingTip> tips;
-    tips.reserve(records.size());
-    for (const TipRecord& r : records) tips.push_back({r.Sprite, r.Title, r.Content});
-    return tips;
-}
-
 std::string PercentText(float value) {
     return std::to_string(static_cast<int>(value * 100.0f)) + LoadingSceneController::PERCENT_STRING;
 }
 
 }  // namespace
 
-bool LoadingSceneController::ReadTips(std::vector<LoadingTip>& boat, std::vector<LoadingTip>& dino) {
-    const std::optional<std::string> text = engine::Resources::LoadText(TipsResource);
-    TipsFile file;
+bool LoadingSceneController::ReadTips(std::vector<ContentTipTrickData>& boat, std::vector<ContentTipTrickData>& dino) {
+    const std::optional<std::string> text = engine::Resources::LoadText(GameDataFilePath::LOADING_TIPS_PATH);
+    LoadingTipsDataModel file;
     if (!text || !engine::FromJsonText(*text, file)) {
-        engine::Log::Warning(std::string("[Loading] no tips: '") + TipsResource + "' is missing or not a tips file");
+        engine::Log::Warning(std::string("[Loading] no tips: '") + GameDataFilePath::LOADING_TIPS_PATH +
+                             "' is missing or not a tips file");
         return false;
     }
-    boat = ToTips(file.ListContent);
-    dino = ToTips(file.ListContentDino);
+    boat = std::move(file.ListContent);
+    dino = std::move(file.ListContentDino);
     return true;
 }
 
@@ -101,7 +80,7 @@ void LoadingSceneController::Start() {
     StartCoroutine(LoadTarget());
 }
 
-engine::Coroutine LoadingSceneController::ShowTip(std::vector<LoadingTip> tips) {
+engine::Coroutine LoadingSceneController::ShowTip(std::vector<ContentTipTrickData> tips) {
     co_await engine::WaitForSeconds(kTipDelay);
     if (tips.empty()) co_return;
     ShownTip = tips[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(tips.size())))];

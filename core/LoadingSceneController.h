@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ContentTipTrickData.h"
 #include "engine/runtime/Coroutine.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/LayoutHooks.h"
@@ -17,13 +18,6 @@ class Text;
 
 namespace ostrivo {
 
-// One tip of the loading scene.
-struct LoadingTip {
-    std::string Sprite;  // the picture's name
-    std::string Title;
-    std::string Content;
-};
-
 // Scene 1: loads KSSceneManager's target scene behind a progress bar and a tip. A load into the
 // level scene shows a tip and lasts at least 2 s; a load into home has no minimum.
 class LoadingSceneController : public engine::Component, public engine::LayoutHooks {
@@ -31,12 +25,12 @@ public:
     static constexpr const char* LayoutPath = "UI/UI_LoadingScene";
     static constexpr const char* PERCENT_STRING = "%";
     static constexpr float MIN_TIME_LOADING = 0;
-    static constexpr const char* TipsResource = "Database/LoadingTips";
+    static constexpr const char* TipsResource = "Database/ContentTipTrickDatas";
     static inline bool m_isFirstTimeLoading = false;
 
-    // The boat theme's tips and the dinosaur theme's; read from TipsResource when not set.
-    std::vector<LoadingTip> m_arrayContent;
-    std::vector<LoadingTip> m_arrayContentDino;
+    // The boat theme's tips and the dinosaur theme's; read from the tips file when not set.
+    std::vector<ContentTipTrickData> m_arrayContent;
+    std::vector<ContentTipTrickData> m_arrayContentDino;
     float m_timeLoading = 0;
     float m_loadingScenePercent = 0;
     bool m_isWaitLoadingAction = false;
@@ -58,7 +52,7 @@ public:
     bool IsBarShown = true;
     bool IsFailedPanelShown = false;
     bool AreTipsShown = true;
-    std::optional<LoadingTip> ShownTip;
+    std::optional<ContentTipTrickData> ShownTip;
     float TipAlpha = 0;
 
     void Start() override;
@@ -75,11 +69,11 @@ public:
     void OnLayoutLoaded(engine::Layout& layout) override;
 
     // The tips file's two lists; false (lists untouched) when it cannot be read.
-    static bool ReadTips(std::vector<LoadingTip>& boat, std::vector<LoadingTip>& dino);
+    static bool ReadTips(std::vector<ContentTipTrickData>& boat, std::vector<ContentTipTrickData>& dino);
 
 private:
     void SetTipAlpha(float alpha);
-    engine::Coroutine ShowTip(std::vector<LoadingTip> tips);
+    engine::Coroutine ShowTip(std::vector<ContentTipTrickData> tips);
     engine::Coroutine LoadTarget();
 
     bool m_listening = false;

@@ -3,11 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "core/GameManager.h"
 #include "core/GameUtils.h"
 #include "core/KSSceneManager.h"
+#include "core/SaveSetting.h"
 #include "core/SceneID.h"
 #include "engine/platform/Haptics.h"
 #include "engine/runtime/SceneManager.h"
+#include "tests/engine/storage/TempDir.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ostrivo {
@@ -31,7 +34,9 @@ protected:
         m_engine.Shutdown();
         GameUtils::Hooks() = {};
         engine::Haptics::ClearRecorded();
+        SaveSetting::Reset();
     }
+    engine::test::TempDir m_data;
 };
 
 TEST_F(GameUtilsSceneTest, LoadMiniGameStopsTheSongAndGoesToTheLevelThroughTheLoadingScene) {
@@ -50,11 +55,13 @@ TEST_F(GameUtilsSceneTest, LoadMiniGameStopsTheSongAndGoesToTheLevelThroughTheLo
 
 TEST_F(GameUtilsSceneTest, VibrateMediumFollowsTheSetting) {
     engine::Haptics::ClearRecorded();
-    bool on = false;
-    GameUtils::Hooks().IsVibration = [&] { return on; };
+    SaveSetting::Configure(m_data.Path());
+    GameManager& manager = *GameManager::Instance();
+    manager.GetCurrentVibrationSetting();
+    if (manager.IsVibration()) manager.ChangeViabrtionSetting();
     GameUtils::VibrateMedium();
     EXPECT_TRUE(engine::Haptics::Recorded().empty());
-    on = true;
+    manager.ChangeViabrtionSetting();
     GameUtils::VibrateMedium();
     ASSERT_EQ(engine::Haptics::Recorded().size(), 1u);
     EXPECT_EQ(engine::Haptics::Recorded()[0].pattern, "MediumImpact");

@@ -147,5 +147,18 @@ TEST_F(LoadingSceneControllerTest, ALoadingActionHoldsTheLoadUntilItReportsAndAF
     PostEvent(nullptr, KSEventID::LoadSongFailed);  // the gone controller no longer listens
 }
 
+TEST(LoadingTipsTest, TheShippedTipsFileHasTipsForBothThemes) {
+    std::vector<ContentTipTrickData> boat, dino;
+    ASSERT_TRUE(LoadingSceneController::ReadTips(boat, dino));
+    EXPECT_FALSE(boat.empty());
+    EXPECT_FALSE(dino.empty());
+    for (const auto* list : {&boat, &dino}) {
+        for (const ContentTipTrickData& tip : *list) {
+            EXPECT_FALSE(tip.Title.empty());
+            EXPECT_FALSE(tip.Content.empty());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ostrivo

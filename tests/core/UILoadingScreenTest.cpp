@@ -98,7 +98,9 @@ TEST_F(UILoadingScreenTest, CancelButtonAndCaption) {
         const std::string text = m_screen->m_txtLoading->text();
         if (captions.empty() || captions.back() != text) captions.push_back(text);
     }
-    EXPECT_EQ(captions, (std::vector<std::string>{"Loading ", "Loading .", "Loading ..", "Loading ...", "Loading "}));
+    const std::string& base = UILoadingScreen::TEXT_LOADING;  // the localized "LOADING"
+    EXPECT_EQ(base, "Loading");
+    EXPECT_EQ(captions, (std::vector<std::string>{base, base + ".", base + "..", base + "...", base}));
     EXPECT_NEAR(m_screen->SpinnerAngle, -126.0f, 1.0f);
     m_screen->m_btnCancle->Press();
     EXPECT_FALSE(m_screen->IsLoading);
