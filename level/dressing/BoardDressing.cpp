@@ -44,7 +44,7 @@ engine::GameObject* MakeShark(engine::Transform* parent) {
     root->SetTag(BoardDressing::SharkTag);
     engine::Shape body;
     body.kind = engine::ShapeKind::Polygon;
-    body.points = {{0, 1.1f}, {0.45f, 0.3f}, {0.35f, -0.7f}, {0, -1.1f}, {-0.35f, -0.7f}, {-0.45f, 0.3f}};
+    body.points = {{0, 0.8f}, {0.32f, 0.2f}, {0.25f, -0.5f}, {0, -0.8f}, {-0.25f, -0.5f}, {-0.32f, 0.2f}};
     body.fill = Rgb(0x5d6f7e);
     body.outline = Rgb(0x2c3a46);
     body.outlineWidth = 0.08f;
@@ -53,14 +53,16 @@ engine::GameObject* MakeShark(engine::Transform* parent) {
     engine::GameObject* fin = engine::GameObject::Create("Fin", root->transform());
     engine::Shape finShape;
     finShape.kind = engine::ShapeKind::Polygon;
-    finShape.points = {{0, 0.45f}, {0.12f, -0.2f}, {-0.12f, -0.2f}};
+    finShape.points = {{0, 0.32f}, {0.09f, -0.15f}, {-0.09f, -0.15f}};
     finShape.fill = Rgb(0x3e4d5a);
     finShape.sortingOrder = kOrderShark;
     fin->AddComponent<engine::ShapeRenderer>(finShape);
 
+    // Half its diagonal is under 0.65: walking or turning on a half-tile cell's centre it stays
+    // short of the water a boat's hull leaves in its own cells (0.1 at bow and stern).
     auto* collider = root->AddComponent<engine::BoxCollider>();
     collider->SetIsTrigger(true);
-    collider->SetSize({0.9f, 1, 2.2f});
+    collider->SetSize({0.5f, 1, 1.2f});
     auto* animator = root->AddComponent<engine::Animator>();
     animator->SetController(SharkAnimator());
     auto* shark = root->AddComponent<SharkBehaviours>();

@@ -110,7 +110,7 @@ TEST_F(SharkTest, FewerThanTwoWaypointsStayStill) {
 TEST_F(SharkTest, TurnsBackFromAnIdleBoat) {
     BoatController* boat = Boat(1, {4, 0, 0});
     SharkBehaviours* shark = Shark({{0, 0, 0}, {8, 0, 0}});
-    // The shark's nose meets the boat's side after about 1.1 + 1.0 units, some 4.5 s in.
+    // The shark's nose (0.6) meets the boat's side (1.0) some 2.4 units on, 5 s in.
     Seconds(5.5);
     EXPECT_FALSE(shark->IsWalkingForwards());
     EXPECT_EQ(shark->IndexMovement(), 0);
