@@ -62,6 +62,10 @@ ShuffleStorm* ShuffleStorm::Create(engine::Transform* parent) {
     funnel->main().maxParticles = 300;
     funnel->emission().rateOverTime = 120;
     funnel->shape().radius = 5;
+    // Seeded by themselves, so the storm looks the same each time and draws nothing from the game's
+    // random numbers (the shuffle's pairs come from those).
+    funnel->SetUseAutoRandomSeed(false);
+    funnel->SetRandomSeed(17);
     // The stop points: a ring of slow particles the boats chase.
     engine::GameObject* points = engine::GameObject::Create("FxStopPoints", fx->transform());
     auto* stops = points->AddComponent<engine::ParticleSystem>();
@@ -76,6 +80,8 @@ ShuffleStorm* ShuffleStorm::Create(engine::Transform* parent) {
     stops->main().maxParticles = 40;
     stops->emission().rateOverTime = 12;
     stops->shape().radius = 9;
+    stops->SetUseAutoRandomSeed(false);
+    stops->SetRandomSeed(29);
     fx->SetActive(false);
     storm->m_fxStom = fx;
     storm->m_fxStopPoints = stops;
