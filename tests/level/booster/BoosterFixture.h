@@ -110,6 +110,8 @@ protected:
             return std::nullopt;
         });
         m_bar = engine::GameObject::Create("Bar")->AddComponent<UISlotManager>();
+        // Plenty of boats still to free: no removal here decides the level.
+        for (int order = 1; order <= 20; ++order) m_map.layout.push_back(FakeBoat{order, BoatType::Small, 0});
         engine::GameObject* go = engine::GameObject::Create("MainGameController");
         go->SetActive(false);
         m_controller = go->AddComponent<MainGameController>();
