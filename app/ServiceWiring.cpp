@@ -1,10 +1,12 @@
 #include "app/ServiceWiring.h"
 
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
 #include "core/GameManager.h"
 #include "core/GameUtils.h"
-#include "core/KSGameConfig.h"
-#include "core/ScriptLocalization.h"
-#include "core/SoundManager.h"
 #include "online/NakamaManager.h"
 #include "services/AppReviewManager.h"
 #include "core/UIBannerAutoResize.h"
@@ -16,6 +18,16 @@
 namespace ostrivo {
 
 namespace {
+
+// The account's metadata entries as text; none for metadata that is not a JSON object.
+std::map<std::string, std::string> MetadataOf(const NakamaAccount* account) {
+    std::map<std::string, std::string> entries;
+    if (!account) return entries;
+    const nlohmann::json json = nlohmann::json::parse(account->metadata, nullptr, false);
+    if (!json.is_object()) return entries;
+    for (const auto& [key, value] : json.items()) entries[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    return entries;
+}
 
 // What start-up, scene changes and dialogs ask of the managers.
 void WireStartupHooks() {
@@ -33,18 +45,10 @@ void WireStartupHooks() {
         TrackingManager::Instance()->LogEvent(std::string(eventName), std::move(parameters));
     };
     hooks.SetCurrentScreen = [](std::string_view screen) { TrackingManager::Instance()->SetCurrentScreen(std::string(screen)); };
-    hooks.GameManagerInitialize = [] { GameManager::Instance()->Initialize(); };
-    hooks.LoadListsItemShopData = [] { GameManager::Instance()->LoadListsItemShopData(); };
-    hooks.IsWaitRemoteConfigLoaded = [] { return KSGameConfig::Instance()->IsWaitRemoteConfigLoaded; };
-    hooks.TimeWaitLoadRemoteConfig = [] { return KSGameConfig::Instance()->TimeWaitLoadRemoteConfig; };
     hooks.IsGameServerInitialized = [] { return NakamaManager::Instance()->IsInitialized(); };
     hooks.HasGameServerAccount = [] { return NakamaManager::Instance()->Account() != nullptr; };
-    hooks.PlayButtonSound = [] { SoundManager::Instance()->PlayButtonSoundEx(); };
-    hooks.StopCurrentSong = [] { SoundManager::Instance()->StopSong(); };
-    hooks.PlaySoundBackgroundNormal = [] { SoundManager::Instance()->PlaySoundBackground(GamePlayType::Normal, true); };
+    hooks.GetUserMetadata = [] { return MetadataOf(NakamaManager::Instance()->Account()); };
     hooks.StartRequestReview = [] { AppReviewManager::Instance()->StartRequestReview(); };
-    hooks.IsVibration = [] { return GameManager::Instance()->IsVibration(); };
-    hooks.Localize = [](std::string_view term) { return ScriptLocalization::Get(term); };
 }
 
 }  // namespace

@@ -103,7 +103,8 @@ BENCHMARK(BM_ReadMapText)->Unit(benchmark::kMicrosecond);
 void BM_LoadMapIntoBoard(benchmark::State& state) {
     Board b;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(b.board.Loader->LoadMap({}));
+        b.board.Loader->LoadMap({});
+        benchmark::DoNotOptimize(b.board.Loader->LoadSucceeded());
         state.PauseTiming();
         b.engine.RunFrames(1);  // the previous board's groups go at the end of a frame
         state.ResumeTiming();

@@ -36,3 +36,9 @@ function(ostrivo_bench name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ostrivo_options ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
+
+# g++ 12 reports std::variant and std::optional members as "maybe uninitialized" at -O2 where
+# they are not (a known false positive); it stays a warning so real cases still show.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(ostrivo_options INTERFACE -Wno-error=maybe-uninitialized -Wno-error=stringop-overread)
+endif()

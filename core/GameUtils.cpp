@@ -10,6 +10,7 @@
 #include "core/UILoadingScreen.h"
 #include "core/SceneID.h"
 #include "core/ScriptLocalization.h"
+#include "core/SoundManager.h"
 #include "core/UIPopUpManager.h"
 #include "core/UIPopUpNotification.h"
 #include "core/UIPopUpRateUs.h"
@@ -52,15 +53,15 @@ void GameUtils::RegisterLayoutComponents() {
 }
 
 void GameUtils::LoadMiniGame() {
-    if (auto& stop = Hooks().StopCurrentSong) stop();
+    SoundManager::Instance()->StopSong();
     ReleasePooledObjects();
     KSSceneManager::Instance()->LoadScene(SceneID::MainGame, {}, true);
 }
 
 void GameUtils::LoadMainScene() {
-    if (auto& stop = Hooks().StopCurrentSong) stop();
+    SoundManager::Instance()->StopSong();
     ReleasePooledObjects();
-    if (auto& play = Hooks().PlaySoundBackgroundNormal) play();
+    SoundManager::Instance()->PlaySoundBackground(GamePlayType::Normal, true);
     KSSceneManager::Instance()->LoadScene(SceneID::MainGame, {}, true);
 }
 
@@ -107,9 +108,7 @@ void GameUtils::SetCurrentScreen(std::string_view screenName) {
     if (auto& hook = Hooks().SetCurrentScreen) hook(screenName);
 }
 
-void GameUtils::PlayButtonSound() {
-    if (auto& hook = Hooks().PlayButtonSound) hook();
-}
+void GameUtils::PlayButtonSound() { SoundManager::Instance()->PlayButtonSound(); }
 
 float GameUtils::SoundDownloadProgress() {
     const auto& hook = Hooks().SoundDownloadProgress;

@@ -10,7 +10,7 @@
 namespace ostrivo {
 
 // The calls that start-up, scene changes and dialogs make into managers living above the core
-// (analytics, ads, sound, review, downloads, the game server): core cannot depend on them. The game
+// (analytics, ads, review, downloads, the game server): core cannot depend on them. The game
 // wires them when it registers its scenes; tests put fakes in. An empty entry answers as a missing
 // service would: consent counts as given, nothing loads or arrives, the game server is never
 // initialised, calls do nothing.
@@ -32,11 +32,8 @@ struct GameHooks {
     std::function<std::map<std::string, std::string>()> GetUserMetadata;
     // Sent with no callbacks and cancelled after 10 s.
     std::function<void(std::map<std::string, std::string> metadata)> UpdateUserMetadata;
-    // SoundManager, AppReviewManager, StorageManager
-    std::function<void()> PlayButtonSound;
-    std::function<void()> StopCurrentSong;
-    std::function<void()> PlaySoundBackgroundNormal;
-    std::function<float()> SoundDownloadProgress;  // 0..1; empty: 0
+    // The song download's progress (0..1; empty: 0), AppReviewManager, StorageManager
+    std::function<float()> SoundDownloadProgress;
     std::function<void()> StartRequestReview;
     std::function<void()> CancelDownloadFile;
 };

@@ -1,6 +1,10 @@
 #include "level/MainGameControllerSeams.h"
 
 #include "core/GameManager.h"
+#include "core/OstrivoConfig.h"
+#include "core/PopUpAppearType.h"
+#include "core/UIPopUpManager.h"
+#include "engine/runtime/GameObject.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/runtime/Engine.h"
@@ -12,22 +16,45 @@
 namespace ostrivo {
 namespace {
 
-// Until the scene's popup manager is installed: says what would have opened.
-class LoggingPopups final : public LevelPopups {
+constexpr float kAppearSeconds = 0.4f;
+
+// The scene's popup manager: every dialog at the origin, scale kept, dark background, normal parent.
+class ScenePopups final : public LevelPopups {
 public:
-    void CloseNewestPopUp() override {}
-    LevelEndGameDialog* OpenEndGame(bool) override {
-        engine::Log::Warning("level: no popup manager to open UI/UI_Popup_EndGame");
-        return nullptr;
+    void CloseNewestPopUp() override {
+        if (UIPopUpManager* manager = UIPopUpManager::Instance()) manager->CloseNewestPopUp();
     }
-    void OpenTimeUp() override { engine::Log::Warning("level: no popup manager to open UI/UI_PopUp_Time_Up"); }
-    void OpenRateUs() override { engine::Log::Warning("level: no popup manager to open UI/UI_PopUp_RateUs"); }
-    void OpenUseBooster(int) override {
-        engine::Log::Warning("level: no popup manager to open UI/UI_Popup_Use_Booster");
+    LevelEndGameDialog* OpenEndGame(bool scaleSmallToBig) override {
+        return Open<LevelEndGameDialog>(OstrivoConfig::UI_POPUP_ENG_GAME,
+                                        scaleSmallToBig ? PopUpAppearType::ScaleSmallToBig : PopUpAppearType::None);
+    }
+    void OpenTimeUp() override {
+        if (auto* dialog = Open<LevelTimeUpDialog>(OstrivoConfig::UI_POPUP_TIME_UP, PopUpAppearType::None)) dialog->Setup();
+    }
+    void OpenRateUs() override { Open<engine::Component>(OstrivoConfig::UI_POPUP_RATEUS, PopUpAppearType::None); }
+    void OpenUseBooster(int playCount) override {
+        if (auto* dialog = Open<LevelUseBoosterDialog>(OstrivoConfig::UI_POPUP_USE_BOOSTER, PopUpAppearType::None)) {
+            dialog->ShowPopupByPlayCount(playCount);
+        }
+    }
+
+private:
+    template <class T>
+    static T* Open(const char* path, PopUpAppearType appear) {
+        UIPopUpManager* manager = UIPopUpManager::Instance();
+        if (!manager) {
+            engine::Log::Warning(std::string("level: no popup manager to open ") + path);
+            return nullptr;
+        }
+        engine::GameObject* go = manager->CreatePopUp(path, appear, kAppearSeconds, {0, 0, 0}, true, true, false);
+        if (!go) return nullptr;
+        T* dialog = go->GetComponent<T>();
+        if (!dialog) engine::Log::Warning(std::string("level: the dialog ") + path + " cannot be set up by the level");
+        return dialog;
     }
 };
 
-LoggingPopups g_loggingPopups;
+ScenePopups g_scenePopups;
 LevelServices g_standInServices;
 LevelPopups* g_popups = nullptr;
 LevelServices* g_services = nullptr;
@@ -65,7 +92,7 @@ void LevelServices::LogLevelStart(int level) { TrackingManager::Instance()->LogL
 void LevelServices::LogLevelCompleted(int level) { TrackingManager::Instance()->LogLevelCompleted(level); }
 void LevelServices::CountGamePlayAds() { AdsManager::Instance()->CountGamePlayAds += 1; }
 
-LevelPopups& LevelSeams::Popups() { return g_popups ? *g_popups : g_loggingPopups; }
+LevelPopups& LevelSeams::Popups() { return g_popups ? *g_popups : g_scenePopups; }
 LevelServices& LevelSeams::Services() { return g_services ? *g_services : g_standInServices; }
 void LevelSeams::SetPopups(LevelPopups* popups) { g_popups = popups; }
 void LevelSeams::SetServices(LevelServices* services) { g_services = services; }

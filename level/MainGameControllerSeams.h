@@ -48,7 +48,20 @@ public:
     virtual void DisplayContentRevival(int typeContinue) = 0;
 };
 
-// The dialogs level play opens through the scene's popup manager.
+// The time-up dialog and the use-booster offer, as the level controller calls them once open.
+class LevelTimeUpDialog {
+public:
+    virtual ~LevelTimeUpDialog() = default;
+    virtual void Setup() = 0;
+};
+class LevelUseBoosterDialog {
+public:
+    virtual ~LevelUseBoosterDialog() = default;
+    virtual void ShowPopupByPlayCount(int count) = 0;
+};
+
+// The dialogs level play opens. The stand-in opens them through the scene's popup manager
+// (UIPopUpManager) and finds the dialog's component by the interface above that it implements.
 class LevelPopups {
 public:
     virtual ~LevelPopups() = default;
@@ -95,8 +108,8 @@ public:
     virtual void DisplayBoatTarget() {}
 };
 
-// Where level play finds the dialogs and services. Without installed ones, the popups log what
-// they would have opened and the services are the stand-ins above.
+// Where level play finds the dialogs and services. Without installed ones, the popups go through
+// the scene's popup manager and the services are the stand-ins above.
 class LevelSeams {
 public:
     static LevelPopups& Popups();

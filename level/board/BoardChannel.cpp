@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/EventDispatcherExtension.h"
+#include "core/EventInGameConfig.h"
 #include "core/OstrivoConfig.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
@@ -11,6 +13,8 @@
 #include "level/board/ExampleScript.h"
 #include "level/boat/DirectionTrigger.h"
 #include "level/boat/TriggerBoatOutMap.h"
+#include "level/map/BackgroundManager.h"
+#include "level/map/MapLoader.h"
 
 namespace ostrivo {
 namespace {
@@ -33,6 +37,14 @@ engine::AnimatorController BarrierAnimator() {
 }
 
 }  // namespace
+
+TriggerBoatOutMap* BoardChannel::leaveTrigger() const { return m_leaveTrigger.get(); }
+BarrierFinish* BoardChannel::barrier() const { return m_barrier.get(); }
+ExampleScript* BoardChannel::placer() const { return m_placer.get(); }
+engine::GameObject* BoardChannel::fenceTop() const { return m_top.get(); }
+engine::GameObject* BoardChannel::fenceRight() const { return m_right.get(); }
+engine::GameObject* BoardChannel::fenceLeft() const { return m_left.get(); }
+engine::GameObject* BoardChannel::fenceBottom() const { return m_bottom.get(); }
 
 std::pair<float, float> BoardChannel::GateRange(int widthTiles, int heightTiles, float offsetPosOutMap) {
     const float ratio = widthTiles > 0 ? static_cast<float>(heightTiles) / static_cast<float>(widthTiles) : 1.0f;
@@ -82,6 +94,27 @@ void BoardChannel::Awake() {
 
     m_placer = gameObject()->AddComponent<ExampleScript>();
     m_placer->SetParts(leave->transform(), nullptr);
+}
+
+void BoardChannel::OnEnable() {
+    RegisterListener(this, EventInGameConfig::OnNewGameStart, &BoardChannel::OnNewGameStart);
+}
+
+void BoardChannel::OnDisable() {
+    RemoveListener(this, EventInGameConfig::OnNewGameStart, &BoardChannel::OnNewGameStart);
+}
+
+void BoardChannel::SetMapLoader(MapLoader* loader) { m_mapLoader = loader; }
+
+void BoardChannel::OnNewGameStart() { LayoutFromBoard(); }
+
+bool BoardChannel::LayoutFromBoard() {
+    if (!m_mapLoader) m_mapLoader = engine::FindObjectOfType<MapLoader>();
+    const MapLoader* loader = m_mapLoader.get();
+    if (!loader || loader->TileMapWidth() <= 0 || loader->TileMapHeight() <= 0) return false;
+    const BackgroundManager* backdrop = loader->Backdrop();
+    Layout(loader->TileMapWidth(), loader->TileMapHeight(), backdrop ? backdrop->OffsetPosOutMap : 0.0f);
+    return true;
 }
 
 void BoardChannel::Layout(int widthTiles, int heightTiles, float offsetPosOutMap) {

@@ -14,6 +14,7 @@ class Transform;
 namespace ostrivo {
 
 class BarrierFinish;
+class MapLoader;
 class ExampleScript;
 class TriggerBoatOutMap;
 
@@ -35,6 +36,15 @@ public:
     static constexpr float kGateWidth = 2.0f;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // The board whose lane this is; without one, the level scene's map loader.
+    void SetMapLoader(MapLoader* loader);
+    // "onnewgamestart": lays the lane around the board just placed.
+    void OnNewGameStart();
+    // Lays the lane around the map loader's current board; false when there is none.
+    bool LayoutFromBoard();
 
     // Lays the lane around a board of `widthTiles` x `heightTiles` whose exit gate is at
     // `offsetPosOutMap` (the backdrop's OffsetPosOutMap), with the gate range the boats use.
@@ -44,13 +54,13 @@ public:
 
     const std::pair<float, float>& gate() const { return m_gate; }
     float laneOffset() const { return kHalfTile; }
-    TriggerBoatOutMap* leaveTrigger() const { return m_leaveTrigger.get(); }
-    BarrierFinish* barrier() const { return m_barrier.get(); }
-    ExampleScript* placer() const { return m_placer.get(); }
-    engine::GameObject* fenceTop() const { return m_top.get(); }
-    engine::GameObject* fenceRight() const { return m_right.get(); }
-    engine::GameObject* fenceLeft() const { return m_left.get(); }
-    engine::GameObject* fenceBottom() const { return m_bottom.get(); }
+    TriggerBoatOutMap* leaveTrigger() const;
+    BarrierFinish* barrier() const;
+    ExampleScript* placer() const;
+    engine::GameObject* fenceTop() const;
+    engine::GameObject* fenceRight() const;
+    engine::GameObject* fenceLeft() const;
+    engine::GameObject* fenceBottom() const;
 
 private:
     engine::GameObject* MakeTrigger(const char* name, const char* tag);
@@ -66,6 +76,7 @@ private:
     engine::Ref<BarrierFinish> m_barrier;
     engine::Ref<engine::ShapeRenderer> m_barrierShape;
     engine::Ref<ExampleScript> m_placer;
+    engine::Ref<MapLoader> m_mapLoader;
     std::pair<float, float> m_gate{0, 0};
 };
 

@@ -8,9 +8,14 @@
 #include "engine/runtime/Camera.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Templates.h"
+#include "level/MainGameController.h"
+#include "level/MainGameControllerSeams.h"
+#include "level/board/BoardChannel.h"
 #include "level/boat/templates/BoardTemplates.h"
+#include "level/limit/UILimitedTimeManager.h"
 #include "level/map/ABTestBackGround.h"
 #include "level/map/BackgroundManager.h"
+#include "level/map/LevelHooks.h"
 #include "level/map/MapLoader.h"
 
 namespace ostrivo {
@@ -180,10 +185,42 @@ LevelBoard LevelBoard::Create(engine::Camera* camera) {
     loader->m_camera = camera;
     loader->LoadMapLists();
 
+    auto* channel = trigger->AddComponent<BoardChannel>();
+    channel->SetMapLoader(loader);
+
     board.Loader = loader;
+    board.Channel = channel;
     board.Backdrop = backdrop;
     board.Camera = camera;
     return board;
+}
+
+}  // namespace ostrivo
+
+namespace ostrivo {
+
+void LevelBoard::Connect(MainGameController& controller, UILimitedTimeManager* limits) const {
+    controller.SetMapLoader(Loader.get());
+    if (limits) limits->SetMapLoader(Loader.get());
+    engine::Ref<MainGameController> level(&controller);
+    engine::Ref<UILimitedTimeManager> limit(limits);
+    LevelHooks& hooks = LevelHooks::Current();
+    hooks.SetLevelBoatCount = [level](int count) {
+        if (level) level->SetLevelBoatCount(count);
+    };
+    hooks.InitLevel = [level] {
+        if (level) level->InitLevel();
+    };
+    hooks.SetLimitTime = [limit](int seconds) {
+        if (limit) limit->SetLimitTime(static_cast<float>(seconds));
+    };
+    hooks.SetLimitStep = [limit](int moves) {
+        if (limit) limit->SetLimitStep(moves);
+    };
+    hooks.PauseLimitTime = [limit] {
+        if (limit) limit->PauseLimitTime();
+    };
+    hooks.PlaySound = [](const std::string& path) { LevelSeams::Services().PlaySound(path); };
 }
 
 }  // namespace ostrivo

@@ -9,7 +9,10 @@ class Transform;
 namespace ostrivo {
 
 class ABTestBackGround;
+class MainGameController;
+class BoardChannel;
 class MapLoader;
+class UILimitedTimeManager;
 
 // The board part of the level scene, built by code: the water, the board's frame (its water, the
 // four edge objects and the corner markers), the leave-trigger holder, the map object with its
@@ -19,10 +22,16 @@ struct LevelBoard {
     engine::Ref<ABTestBackGround> Backdrop;
     engine::Ref<engine::Camera> Camera;
     engine::Ref<engine::Transform> TriggerLimit;  // the leave-board trigger goes under it
+    engine::Ref<BoardChannel> Channel;            // the lane to the exit, on the trigger holder
 
     // Registers the board templates when missing and reads the map lists; uses `camera` (else the
     // main camera, else a new one).
     static LevelBoard Create(engine::Camera* camera = nullptr);
+
+    // Wires the level controller and the limits to this board: they drive its loader, and the
+    // loader's hooks reach them (boat count, level start, time and step limits) and the level's
+    // sounds. Hooks to an object that is gone do nothing.
+    void Connect(MainGameController& controller, UILimitedTimeManager* limits = nullptr) const;
 
     // World units per backdrop canvas unit, and the anchor layer's scale within the canvas: the
     // board and its channel come out 1000 anchor units wide, 45 world units.

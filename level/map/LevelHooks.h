@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "level/map/GamePlayType.h"
+#include "core/GamePlayType.h"
 
 namespace ostrivo {
 

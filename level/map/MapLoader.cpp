@@ -140,6 +140,7 @@ bool MapLoader::LoadMapLists() {
         const auto it = json.find(key);
         if (it == json.end()) {
             if (required) engine::Log::Error(file + ": '" + key + "' is missing");
+            out.clear();
             return !required;
         }
         if (!it->is_array()) {
@@ -218,17 +219,17 @@ std::string MapLoader::ChooseMap() {
     return name;
 }
 
-bool MapLoader::Fail(const std::string& error) {
-    m_lastError = error;
+void MapLoader::Fail(const std::string& error) {
+    m_lastError = error.empty() ? "the map could not be loaded" : error;
     m_listBoatStayOnMap.clear();
+    m_boatByOrder.clear();
     m_listProp.clear();
     m_levelBoatCount = 0;
     engine::Log::Error("the level map was not loaded: " + error);
-    LevelHooks::Call(LevelHooks::Current().MapLoadFailed, error);
-    return false;
+    LevelHooks::Call(LevelHooks::Current().MapLoadFailed, m_lastError);
 }
 
-bool MapLoader::LoadMap(const std::vector<int>& arrayBoatRemoved) {
+void MapLoader::LoadMap(const std::vector<int>& arrayBoatRemoved) {
     if (!m_boardCenterKept) {
         m_boardCenter = transform()->localPosition();
         m_boardCenterKept = true;
@@ -251,7 +252,6 @@ bool MapLoader::LoadMap(const std::vector<int>& arrayBoatRemoved) {
     if (!read) return Fail(read.Error());
     if (std::string problem = CheckMap(read.Map()); !problem.empty()) return Fail(problem);
     OnMapLoaded(read.Map());
-    return true;
 }
 
 void MapLoader::UnloadCurrentMap() {
@@ -287,6 +287,7 @@ void MapLoader::OnMapLoaded(const engine::TmxMap& map) {
     RegisterPools();
 
     m_listBoatStayOnMap.clear();
+    m_boatByOrder.clear();
     m_listProp.clear();
     m_listFences.clear();
     CreateBoatLayers();
@@ -353,6 +354,7 @@ BoatController* MapLoader::SpawnBoat(const std::string& templateName, engine::Tr
         engine::Log::Error("map loader: template '" + templateName + "' gives no boat; boat " +
                            std::to_string(m_oderBoat) + " is left out");
         if (go) engine::Engine::Current().pool().Despawn(go);
+        m_boatByOrder.resize(static_cast<std::size_t>(m_oderBoat));
         return nullptr;
     }
     boat->Init();
@@ -362,6 +364,8 @@ BoatController* MapLoader::SpawnBoat(const std::string& templateName, engine::Tr
 
 void MapLoader::NumberBoat(BoatController* boat) {
     m_listBoatStayOnMap.emplace_back(boat);
+    m_boatByOrder.resize(static_cast<std::size_t>(m_oderBoat));
+    m_boatByOrder.back() = boat;
     if (Contains(m_arrayBoatRemoved, m_oderBoat)) {
         boat->gameObject()->SetActive(false);
     } else {
@@ -625,6 +629,19 @@ bool MapLoader::IsFinishLevelLimitStep() const {
         }
     }
     return true;
+}
+
+bool MapLoader::IsAnyBoatMovingOnBoard() const {
+    for (const auto& boat : m_listBoatStayOnMap) {
+        if (boat && boat->gameObject()->activeInHierarchy() && !boat->IsOutOfPacking && boat->CantControll) return true;
+    }
+    return false;
+}
+
+bool MapLoader::IsPirateBoat(int boatOder) const {
+    if (boatOder < 1 || boatOder > static_cast<int>(m_boatByOrder.size())) return false;
+    const BoatController* boat = m_boatByOrder[static_cast<std::size_t>(boatOder - 1)].get();
+    return boat && boat->IsPirateBoat;
 }
 
 void MapLoader::DisableProp() {

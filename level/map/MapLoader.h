@@ -11,7 +11,8 @@
 #include "engine/runtime/Object.h"
 #include "level/map/BoatPrefabs.h"
 #include "level/map/DataPrefabsProp.h"
-#include "level/map/GamePlayType.h"
+#include "level/MainGameControllerSeams.h"
+#include "core/GamePlayType.h"
 
 namespace engine {
 class Camera;
@@ -34,7 +35,7 @@ class BoatController;
 // object, unrotated at the world origin; board-local coordinates, x right, z up, exit below). It
 // sets the level's limit and boat count through LevelHooks, frames and scales the board, and keeps
 // the list of every boat it placed.
-class MapLoader : public engine::Component {
+class MapLoader : public engine::Component, public LevelMapLoader {
 public:
     // The maps: names relative to `m_mapsPath`, indexed by level index.
     std::vector<std::string> m_allMaps;
@@ -78,15 +79,19 @@ public:
 
     void Update() override;
 
-    // Chooses, unloads and reads the map of the player's level, then places it. False when the map
-    // could not be read: nothing is placed, the error (naming the file) is logged, kept in
-    // LastError() and handed to the level controller's MapLoadFailed hook.
-    bool LoadMap(const std::vector<int>& arrayBoatRemoved);
-    void UnloadCurrentMap();
+    // Chooses, unloads and reads the map of the player's level, then places it. When the map cannot
+    // be read nothing is placed: the error (naming the file) is logged, kept in LastError() and
+    // handed to the level controller's MapLoadFailed hook.
+    void LoadMap(const std::vector<int>& arrayBoatRemoved) override;
+    void UnloadCurrentMap() override;
 
-    bool IsAllBoatOutParking() const;
-    bool IsFinishLevelLimitStep() const;
+    bool IsAllBoatOutParking() const override;
+    bool IsFinishLevelLimitStep() const override;
+    bool IsAnyBoatMovingOnBoard() const override;
+    // The boat placed with this order number by the current load is a pirate.
+    bool IsPirateBoat(int boatOder) const override;
     int TileMapWidth() const { return m_widthRatio; }
+    int TileMapHeight() const { return m_mapHeight; }
     float MapRatioScale() const { return m_mapRatioScale; }
     void DisableProp();
     void DisableFences();
@@ -94,7 +99,8 @@ public:
     std::string GetObjectPrefabs(ObjectType type) const;
     std::string GetPrefabsFence(bool isPoint) const;
 
-    // What the last load did.
+    // What the last load did; the error is empty when the board was placed.
+    bool LoadSucceeded() const { return m_lastError.empty(); }
     const std::string& LastError() const { return m_lastError; }
     int CurrentMapIndex() const { return m_currentMapIndex; }
     const std::string& CurrentMapName() const { return m_currentMapName; }
@@ -121,7 +127,7 @@ private:
     const std::vector<std::string>* TenMapSet(int type) const;
     std::string ChooseMap();
     void OnMapLoaded(const engine::TmxMap& map);
-    bool Fail(const std::string& error);
+    void Fail(const std::string& error);
 
     // Placing.
     glm::vec3 PlacePosition(const engine::TmxObject& object) const;
@@ -148,6 +154,7 @@ private:
     std::vector<int> m_arrayBoatRemoved;
     bool m_isContinueLevel = false;
     std::vector<engine::Ref<BoatController>> m_listBoatStayOnMap;
+    std::vector<engine::Ref<BoatController>> m_boatByOrder;  // [order number - 1], kept when the list is re-sorted
     std::vector<engine::Ref<engine::GameObject>> m_listProp;
     std::vector<engine::Ref<engine::GameObject>> m_listFences;
     bool m_isMapDino = false;

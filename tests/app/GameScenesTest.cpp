@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -10,13 +11,19 @@
 #include "app/HeadlessRunner.h"
 #include "core/HomePlaceholder.h"
 #include "core/KSPlayerPrefsDefine.h"
+#include "core/ProfileManager.h"
+#include "core/SaveSetting.h"
+#include "core/UserDataModel.h"
 #include "core/SceneID.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/SceneManager.h"
+#include "engine/storage/EncryptedFileStore.h"
+#include "engine/storage/JsonRecord.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "level/MainGameController.h"
 
 namespace ostrivo {
 namespace {
@@ -146,7 +153,28 @@ TEST_F(GameScenesTest, HomePlayButtonStartsTheLevelThroughTheLoadingScene) {
     EXPECT_EQ(trace[2]["index"], SceneID::LoadingScene);
     EXPECT_EQ(trace[3]["index"], SceneID::MainGame);
     EXPECT_GE(trace[3]["time"].get<double>() - trace[2]["time"].get<double>(), 2.0) << "the level's minimum";
-    EXPECT_NE(engine::FindGameObject("MainGame"), nullptr);
+    EXPECT_NE(engine::FindObjectOfType<MainGameController>(), nullptr);  // the level scene is up
+}
+
+TEST_F(GameScenesTest, AnInterruptWritesThePendingProfileSaveAtOnce) {
+    const fs::path dir = Folder("quit", "");
+    Launch(dir, 12);
+    HeadlessOptions options;
+    options.dataDir = dir;
+    HeadlessRunner runner(options);
+    ASSERT_TRUE(runner.Boot());
+    runner.RunFrames(12 * 60);
+    ASSERT_EQ(runner.engine().scenes().GetActiveScene().buildIndex, SceneID::MenuHome);
+    ProfileManager::Instance()->SetCoin(ProfileManager::Instance()->Coin() + 777);  // written 0.2 s later
+    const int coins = ProfileManager::Instance()->Coin();
+    ::raise(SIGINT);
+    runner.RunFrames(1);  // the quit notice goes out from the frame's input step
+    EXPECT_TRUE(runner.engine().quitRequested());
+    auto read = SaveSetting::Store()->Read(ProfileManager::SaveFileName);
+    ASSERT_TRUE(read.Ok());
+    UserDataModel saved;
+    ASSERT_TRUE(engine::FromJsonText(read.text, saved));
+    EXPECT_EQ(saved.Coin, coins);
 }
 
 }  // namespace

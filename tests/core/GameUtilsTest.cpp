@@ -39,18 +39,16 @@ protected:
     engine::test::TempDir m_data;
 };
 
-TEST_F(GameUtilsSceneTest, LoadMiniGameStopsTheSongAndGoesToTheLevelThroughTheLoadingScene) {
+TEST_F(GameUtilsSceneTest, LoadMiniGameGoesToTheLevelThroughTheLoadingScene) {
     for (int i = 0; i < 4; ++i) m_engine.scenes().Register(i, "scene" + std::to_string(i), [] {});
     m_engine.scenes().LoadSceneNow(SceneID::MenuHome);
-    std::vector<std::string> calls;
-    GameUtils::Hooks().StopCurrentSong = [&] { calls.push_back("stop"); };
-    GameUtils::Hooks().PlaySoundBackgroundNormal = [&] { calls.push_back("music"); };
     GameUtils::LoadMiniGame();
     Frames(1);
     EXPECT_EQ(m_engine.scenes().GetActiveScene().buildIndex, SceneID::LoadingScene);
     EXPECT_EQ(KSSceneManager::Instance()->NewTargetScene, SceneID::MainGame);
     GameUtils::LoadMainScene();
-    EXPECT_EQ(calls, (std::vector<std::string>{"stop", "stop", "music"}));
+    Frames(1);
+    EXPECT_EQ(m_engine.scenes().GetActiveScene().buildIndex, SceneID::LoadingScene);
 }
 
 TEST_F(GameUtilsSceneTest, VibrateMediumFollowsTheSetting) {

@@ -9,11 +9,14 @@
 #include "core/ProfileManager.h"
 #include "core/RemoteConfigDataModel.h"
 #include "core/SaveSetting.h"
+#include "core/SoundManager.h"
 #include "core/UIPopUp.h"
 #include "core/UIPopUpManager.h"
 #include "core/UIPopUpNotification.h"
 #include "core/UIPopUpRateUs.h"
 #include "core/UIPopUpUpdateGame.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/audio/RecordingAudio.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Screen.h"
@@ -39,7 +42,6 @@ protected:
         GameUtils::Hooks().LogEvent = [this](std::string_view name, const GameHooks::EventParams& params) {
             m_events.emplace_back(std::string(name), params);
         };
-        GameUtils::Hooks().PlayButtonSound = [this] { ++m_buttonSounds; };
         GameUtils::RegisterLayoutComponents();
         engine::UrlOpener::ClearRecorded();
         m_manager = MakeManager();
@@ -80,7 +82,10 @@ protected:
     engine::test::TempDir m_data;
     UIPopUpManager* m_manager = nullptr;
     std::vector<std::pair<std::string, GameHooks::EventParams>> m_events;
-    int m_buttonSounds = 0;
+    int ButtonSounds() {
+        auto& audio = dynamic_cast<engine::RecordingAudio&>(m_engine.Module<engine::AudioModule>().audio());
+        return audio.Count(SoundManager::BUTTON_SOUND, engine::AudioAction::PlayOneShot);
+    }
 };
 
 TEST(UIPopUpScaleTest, ScreenRatioRule) {
@@ -146,7 +151,7 @@ TEST_F(UIPopUpManagerTest, CloseNewestClosesTheNewestShownDialog) {
     newer->SetActive(false);  // hidden without going through the manager
     m_manager->CloseNewestPopUp();
     EXPECT_FALSE(older->activeSelf());
-    EXPECT_EQ(m_buttonSounds, 0) << "the back key closes without sound";
+    EXPECT_EQ(ButtonSounds(), 0) << "the back key closes without sound";
     EXPECT_EQ(EventNames().back(), "popup_rate_close");
     m_manager->CloseNewestPopUp();  // nothing shown: nothing happens
     EXPECT_FALSE(newer->activeSelf());
@@ -180,7 +185,7 @@ TEST_F(UIPopUpManagerTest, TheSceneReferenceFollowsTheManagerOfTheScene) {
     m_events.clear();
     lone->GetComponent<UIPopUp>()->ClosePopUp(true, false);
     EXPECT_TRUE(lone->activeSelf());
-    EXPECT_EQ(m_buttonSounds, 0);
+    EXPECT_EQ(ButtonSounds(), 0);
     EXPECT_TRUE(m_events.empty());
 }
 
@@ -225,7 +230,7 @@ TEST_F(UIPopUpManagerTest, NotificationShowsItsTextsAndRunsItsActionOnConfirm) {
     EXPECT_EQ(confirmed, 1);
     EXPECT_FALSE(note->activeSelf());
     EXPECT_FALSE(BlackShown());
-    EXPECT_EQ(m_buttonSounds, 1);
+    EXPECT_EQ(ButtonSounds(), 1);
 
     m_manager->m_prefBoardNotify.clear();  // no notification layout: nothing opens
     m_manager->CreateNotificationPopUp("Title", "Body", {});

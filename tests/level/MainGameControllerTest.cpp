@@ -147,6 +147,17 @@ TEST_F(MainGameControllerTest, AWinIsDecidedOnceAndHandsTheBarToTheEndDialog) {
     EXPECT_EQ(Pref(Prefs::FREE_BOAT_COUNT), 2);
 }
 
+TEST_F(MainGameControllerTest, WithoutAPopupManagerTheLevelStillEnds) {
+    LevelSeams::SetPopups(nullptr);  // the scene's popup manager, and there is none
+    Enter(2, {Boat(1, 0)});
+    m_controller->SetLevelBoatCount(0);
+    Post(Config::CheckEndGame);
+    Seconds(2);
+    EXPECT_EQ(MainGameController::MainGameState(), GameState::Ended);
+    EXPECT_EQ(m_map.unloads, 1);
+    EXPECT_EQ(m_services.CountSound("event:/SFXs/SoundGameWin"), 1);
+}
+
 TEST_F(MainGameControllerTest, PiratesTakeTheirOwnNumbersInTheBarAndNeverCountAsFreed) {
     Enter(2, {Boat(1, 4), Boat(2, 4), Pirate(3), Pirate(4), Pirate(5)});
     ASSERT_EQ(m_controller->LevelBoatCount(), 2);

@@ -72,6 +72,12 @@ protected:
         }
 
         m_board = LevelBoard::Create();
+        // The shipped lists are read by Create; each test names its own maps.
+        for (auto* list : {&Loader().m_allMaps, &Loader().m_tenMapType1, &Loader().m_tenMapType2, &Loader().m_tenMapType3,
+                           &Loader().m_tenMapType4, &Loader().m_tenMapType5, &Loader().m_tenMapType6,
+                           &Loader().m_tenMapType7, &Loader().m_tenMapType8, &Loader().m_tenMapType9}) {
+            list->clear();
+        }
         Loader().SetMapSource([](const std::string& folder, const std::string& name) { return ReadTestFile(folder, name); });
     }
 
@@ -91,12 +97,18 @@ protected:
 
     MapLoader& Loader() { return *m_board.Loader; }
 
+    // Loads the player's level; true when the board was placed.
+    bool LoadLevel(const std::vector<int>& removed = {}) {
+        Loader().LoadMap(removed);
+        return Loader().LoadSucceeded();
+    }
+
     // Loads one map as level index 0.
     bool Load(const std::string& map, const std::vector<int>& removed = {}) {
         Loader().m_allMaps = {map};
         m_calls.clear();
         m_events.clear();
-        return Loader().LoadMap(removed);
+        return LoadLevel(removed);
     }
 
     // The live boats of the board by order number (removed ones have none).

@@ -7,6 +7,7 @@
 #include "engine/platform/ShapeRenderer.h"
 #include "engine/runtime/Camera.h"
 #include "engine/runtime/Screen.h"
+#include "level/MainGameController.h"
 #include "level/boat/templates/BoardTemplates.h"
 #include "level/map/ShipColorType.h"
 #include "tests/engine/platform/PixelProbe.h"
@@ -71,6 +72,29 @@ TEST_F(LevelBoardTest, TheBoardDrawsBoatsFencesIceAndPropsOverItsBackdrop) {
     EXPECT_TRUE(Near(At(image, {beyond, 0, 0}), {0xf0, 0xdc, 0xa0}, 6)) << At(image, {beyond, 0, 0});
     EXPECT_TRUE(Near(At(image, {-beyond, 0, 0}), {0xf0, 0xdc, 0xa0}, 6)) << At(image, {-beyond, 0, 0});
     SDL_FreeSurface(image);
+}
+
+TEST_F(LevelBoardTest, TheLevelControllerDrivesTheBoardAndHearsItsCount) {
+    LevelHooks::Current().Clear();
+    Loader().m_allMaps = {"Everything.tmx"};
+    engine::GameObject* level = engine::GameObject::Create("MainGameController");
+    level->SetActive(false);
+    auto* controller = level->AddComponent<MainGameController>();
+    m_board.Connect(*controller);
+    level->SetActive(true);  // the first level loads at creation
+    ASSERT_TRUE(Loader().LoadSucceeded()) << Loader().LastError();
+    EXPECT_EQ(Loader().ListBoatStayOnMap().size(), 8u);
+    EXPECT_EQ(controller->LevelBoatCount(), 7);
+    EXPECT_EQ(controller->TotalBoatInMap(), 7);
+
+    // Boat 2 reaches the exit; a continue that puts nothing back rebuilds the board without it.
+    controller->OnBoatOutParking(BoatType::Medium, 0, glm::vec3(0), 2);
+    controller->LoadCurrentLevel(std::any(-1));
+    EXPECT_TRUE(Loader().IsContinueLevel());
+    EXPECT_EQ(Boat(2), nullptr);
+    EXPECT_EQ(controller->LevelBoatCount(), 6);
+    EXPECT_FALSE(Loader().IsPirateBoat(2));
+    EXPECT_TRUE(Loader().IsPirateBoat(6));
 }
 
 }  // namespace

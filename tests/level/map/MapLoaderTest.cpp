@@ -331,9 +331,9 @@ protected:
         Loader().m_allMaps.clear();
         for (int i = 0; i < count; ++i) Loader().m_allMaps.push_back("M" + std::to_string(i));
     }
-    std::string LoadLevel(int level) {
+    std::string MapForLevel(int level) {
         ProfileManager::Instance()->SetLevel(level);
-        EXPECT_TRUE(Loader().LoadMap({})) << Loader().LastError();
+        EXPECT_TRUE(LoadLevel()) << Loader().LastError();
         return Loader().CurrentMapName();
     }
     int PassedLevelOver() { return SaveSetting::Prefs()->GetInt(KSPlayerPrefsDefine::IS_PASSED_LEVEL_OVER.key); }
@@ -354,29 +354,29 @@ TEST_F(MapChoiceTest, FirstTenMapsByTheRemoteSet) {
     };
     for (const Case& c : cases) {
         GameManager::Instance()->RemoteConfigData().TenLevelFirstType = c.type;
-        EXPECT_EQ(LoadLevel(c.level), c.expected) << "level " << c.level << " set " << c.type;
+        EXPECT_EQ(MapForLevel(c.level), c.expected) << "level " << c.level << " set " << c.type;
         EXPECT_EQ(Loader().CurrentMapIndex(), c.level);
     }
 }
 
 TEST_F(MapChoiceTest, PastTheLastMapABagDealsOneMapPerClearedLevel) {
     Maps(100);
-    const std::string first = LoadLevel(130);
+    const std::string first = MapForLevel(130);
     const int index = Loader().CurrentMapIndex();
     EXPECT_GE(index, 20);
     EXPECT_LT(index, 100);
     EXPECT_EQ(first, "M" + std::to_string(index));
     EXPECT_EQ(PassedLevelOver(), 1);
     // Replays and continues keep the map.
-    EXPECT_EQ(LoadLevel(130), first);
+    EXPECT_EQ(MapForLevel(130), first);
     ProfileManager::Instance()->SetLevel(130);
-    ASSERT_TRUE(Loader().LoadMap({1, 2}));
+    ASSERT_TRUE(LoadLevel({1, 2}));
     EXPECT_EQ(Loader().CurrentMapName(), first);
     // A win clears the flag: the next level draws a new map from the bag.
     std::set<int> drawn{index};
     for (int level = 131; level < 140; ++level) {
         SaveSetting::Prefs()->SetInt(KSPlayerPrefsDefine::IS_PASSED_LEVEL_OVER.key, 0);
-        LoadLevel(level);
+        MapForLevel(level);
         const int next = Loader().CurrentMapIndex();
         EXPECT_GE(next, 20);
         EXPECT_LT(next, 100);
@@ -388,7 +388,7 @@ TEST_F(MapChoiceTest, BagOfTwentyMapsOrFewerDealsFromTheFirst) {
     for (int count : {1, 15, 20}) {
         Maps(count);
         SaveSetting::Prefs()->SetInt(KSPlayerPrefsDefine::IS_PASSED_LEVEL_OVER.key, 0);
-        LoadLevel(40);
+        MapForLevel(40);
         EXPECT_GE(Loader().CurrentMapIndex(), 0) << count;
         EXPECT_LT(Loader().CurrentMapIndex(), count) << count;
     }
@@ -444,7 +444,7 @@ TEST_F(MapLoaderTest, BrokenMapsGiveClearErrorsAndPlaceNoBoard) {
         EXPECT_EQ(std::find(m_calls.begin(), m_calls.end(), "InitLevel"), m_calls.end()) << c.map;
     }
     Loader().m_allMaps.clear();
-    EXPECT_FALSE(Loader().LoadMap({}));
+    EXPECT_FALSE(LoadLevel({}));
     EXPECT_NE(Loader().LastError().find("no maps are listed"), std::string::npos);
 }
 
@@ -493,7 +493,7 @@ TEST_F(MapLoaderTest, PooledBoatsComeBackWithTheirTemplateHeading) {
 TEST_F(MapLoaderTest, FirstPiratesPostTheirTipAndRaiseTheAchievementOncePerNewIndex) {
     Loader().m_allMaps = {"Pairs.tmx", "Pairs.tmx", "Pairs.tmx", "Everything.tmx", "Everything.tmx"};
     ProfileManager::Instance()->SetLevel(3);
-    ASSERT_TRUE(Loader().LoadMap({}));
+    ASSERT_TRUE(LoadLevel({}));
     const std::string tip = std::string("changecontenttutorial(") + OstrivoConfig::TextPirateBoatAppear + ")";
     EXPECT_NE(std::find(m_events.begin(), m_events.end(), "changetutorialpos"), m_events.end());
     EXPECT_NE(std::find(m_events.begin(), m_events.end(), tip), m_events.end());
@@ -502,12 +502,12 @@ TEST_F(MapLoaderTest, FirstPiratesPostTheirTipAndRaiseTheAchievementOncePerNewIn
 
     m_events.clear();
     m_calls.clear();
-    ASSERT_TRUE(Loader().LoadMap({}));
+    ASSERT_TRUE(LoadLevel({}));
     EXPECT_EQ(std::find(m_events.begin(), m_events.end(), tip), m_events.end());
     EXPECT_EQ(std::count(m_calls.begin(), m_calls.end(), "LogAchievement(prirate,1,true)"), 0);
 
     ProfileManager::Instance()->SetLevel(4);
-    ASSERT_TRUE(Loader().LoadMap({}));
+    ASSERT_TRUE(LoadLevel({}));
     EXPECT_EQ(std::count(m_calls.begin(), m_calls.end(), "LogAchievement(prirate,1,true)"), 1);
     EXPECT_EQ(ProfileManager::Instance()->PirateFound(), 4);
 }
@@ -530,7 +530,7 @@ TEST_F(MapLoaderTest, TutorialTimingByLevel) {
         GameManager::Instance()->RemoteConfigData().IsUseTollgroveFolow = c.followFlow;
         ProfileManager::Instance()->SetLevel(c.level);
         m_events.clear();
-        ASSERT_TRUE(Loader().LoadMap({}));
+        ASSERT_TRUE(LoadLevel({}));
         EXPECT_EQ(m_events, std::vector<std::string>{c.expected}) << "level " << c.level;
         EXPECT_EQ(Loader().IsTutorialMap(), c.tutorial) << "level " << c.level;
     }

@@ -1,0 +1,42 @@
+#include "level/ui/ButtonUIInGame.h"
+
+#include "core/EventDispatcherExtension.h"
+#include "core/EventInGameConfig.h"
+#include "engine/runtime/GameObject.h"
+#include "level/ui/ButtonBehaviour.h"
+
+namespace ostrivo {
+
+void ButtonUIInGame::Awake() {
+    m_arrayButtonUI.clear();
+    for (ButtonBehaviour* button : gameObject()->GetComponentsInChildren<ButtonBehaviour>(true)) {
+        m_arrayButtonUI.emplace_back(button);
+    }
+    m_buttonCount = static_cast<int>(m_arrayButtonUI.size());
+}
+
+void ButtonUIInGame::OnEnable() {
+    RegisterListener(this, EventInGameConfig::OnDisableButtonInGame, &ButtonUIInGame::OnDisableButton);
+    RegisterListener(this, EventInGameConfig::OnEnableButtonInGame, &ButtonUIInGame::OnEnableButton);
+}
+
+void ButtonUIInGame::OnDisable() {
+    RemoveListener(this, EventInGameConfig::OnDisableButtonInGame, &ButtonUIInGame::OnDisableButton);
+    RemoveListener(this, EventInGameConfig::OnEnableButtonInGame, &ButtonUIInGame::OnEnableButton);
+}
+
+void ButtonUIInGame::OnDisableButton(const std::any& /*sender*/) {
+    for (auto& button : m_arrayButtonUI) {
+        if (!button) continue;
+        button->KillTweens();
+        button->FadeOut();
+    }
+}
+
+void ButtonUIInGame::OnEnableButton(const std::any& /*sender*/) {
+    for (auto& button : m_arrayButtonUI) {
+        if (button) button->FadeIn();
+    }
+}
+
+}  // namespace ostrivo

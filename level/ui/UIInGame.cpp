@@ -1,0 +1,526 @@
+#include "level/ui/UIInGame.h"
+
+#include "core/EventDispatcherExtension.h"
+#include "core/EventInGameConfig.h"
+#include "core/GameManager.h"
+#include "core/OstrivoConfig.h"
+#include "core/ProfileManager.h"
+#include "core/RemoteConfigDataModel.h"
+#include "core/SoundsNameConfig.h"
+#include "engine/anim/Animator.h"
+#include "engine/runtime/Camera.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Log.h"
+#include "engine/runtime/ObjectPool.h"
+#include "engine/runtime/Random.h"
+#include "engine/tween/TweenModule.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutBinder.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "level/MainGameController.h"
+#include "level/MainGameControllerSeams.h"
+#include "level/ui/ButtonBoosterBehaviour.h"
+#include "level/ui/LevelDialogStack.h"
+#include "level/ui/LevelTransition.h"
+#include "level/ui/LevelUiFeatures.h"
+#include "level/ui/LevelUiServices.h"
+#include "level/ui/UIPopupEndGame.h"
+#include "level/ui/UIPopupTimeUp.h"
+#include "level/ui/UIPopupUseBooster.h"
+
+namespace ostrivo {
+namespace {
+
+constexpr float kDialogAppearSeconds = 0.4f;
+constexpr float kButtonGroupDelay = 1.0f;  // unscaled
+constexpr float kEmotionSeconds = 1.0f;
+constexpr float kCloudSeconds = 0.5f;
+
+int PlayerLevel() { return ProfileManager::Instance()->Level(); }
+
+// The level controller's dialogs, opened through the scene's dialog stack.
+class UILevelPopups final : public LevelPopups {
+public:
+    void CloseNewestPopUp() override { LevelDialogStack::Ensure()->CloseNewestPopUp(); }
+    LevelEndGameDialog* OpenEndGame(bool scaleSmallToBig) override {
+        return LevelDialogStack::Ensure()->CreatePopUp<UIPopupEndGame>(
+            OstrivoConfig::UI_POPUP_ENG_GAME, scaleSmallToBig ? DialogAppear::ScaleSmallToBig : DialogAppear::None,
+            kDialogAppearSeconds, true, true);
+    }
+    void OpenTimeUp() override {
+        if (auto* dialog = LevelDialogStack::Ensure()->CreatePopUp<UIPopupTimeUp>(
+                OstrivoConfig::UI_POPUP_TIME_UP, DialogAppear::None, kDialogAppearSeconds, true, true)) {
+            dialog->Setup();
+        }
+    }
+    void OpenRateUs() override {
+        // The rating prompt comes with the shared dialogs of the game.
+        if (!engine::LayoutLoader::Exists(OstrivoConfig::UI_POPUP_RATEUS)) {
+            engine::Log::Info("level: no rating prompt in this build");
+            return;
+        }
+        LevelDialogStack::Ensure()->CreatePopUp(OstrivoConfig::UI_POPUP_RATEUS, DialogAppear::None,
+                                                kDialogAppearSeconds, true, true);
+    }
+    void OpenUseBooster(int playCount) override {
+        if (auto* dialog = LevelDialogStack::Ensure()->CreatePopUp<UIPopupUseBooster>(
+                OstrivoConfig::UI_POPUP_USE_BOOSTER, DialogAppear::None, kDialogAppearSeconds, true, true)) {
+            dialog->ShowPopupByPlayCount(playCount);
+        }
+    }
+};
+
+// The services the level controller calls, with the total-boat text of this screen.
+class UIInGameServices final : public LevelServices {
+public:
+    UIInGameServices(LevelServices& inner, UIInGame& screen) : m_inner(inner), m_screen(&screen) {}
+    void PlaySound(const std::string& path) override { m_inner.PlaySound(path); }
+    void OnTriggerVibration() override { m_inner.OnTriggerVibration(); }
+    void PlayButtonSoundEx() override { m_inner.PlayButtonSoundEx(); }
+    void LogEvent(const std::string& name, const Params& params) override { m_inner.LogEvent(name, params); }
+    void LogAccumulatedEvent(const std::string& name, const Params& params) override {
+        m_inner.LogAccumulatedEvent(name, params);
+    }
+    void LogLevelStart(int level) override { m_inner.LogLevelStart(level); }
+    void LogLevelCompleted(int level) override { m_inner.LogLevelCompleted(level); }
+    void CountGamePlayAds() override { m_inner.CountGamePlayAds(); }
+    void CountGamePlayed() override { m_inner.CountGamePlayed(); }
+    void DisplayBoatTarget() override {
+        m_inner.DisplayBoatTarget();
+        if (UIInGame* screen = m_screen.get()) screen->DisplayBoatTarget();
+    }
+
+private:
+    LevelServices& m_inner;
+    engine::Ref<UIInGame> m_screen;
+};
+
+engine::AnimatorController CloudController() {
+    using engine::AnimatorConditionMode;
+    engine::AnimatorController c;
+    c.parameters = {{"Down", engine::AnimatorParameterType::Bool, 0}};
+    c.states = {{"Open", 1, true}, {"Closing", kCloudSeconds, false}, {"Closed", 1, true}, {"Opening", kCloudSeconds, false}};
+    c.defaultState = "Open";
+    c.transitions = {
+        {"Open", "Closing", {{"Down", AnimatorConditionMode::If, 0}}, std::nullopt},
+        {"Opening", "Closing", {{"Down", AnimatorConditionMode::If, 0}}, std::nullopt},
+        {"Closing", "Closed", {}, 1.0f},
+        {"Closed", "Opening", {{"Down", AnimatorConditionMode::IfNot, 0}}, std::nullopt},
+        {"Closing", "Opening", {{"Down", AnimatorConditionMode::IfNot, 0}}, std::nullopt},
+        {"Opening", "Open", {}, 1.0f},
+    };
+    return c;
+}
+
+engine::AnimatorController ButtonGroupController() {
+    engine::AnimatorController c;
+    c.parameters = {{"Up", engine::AnimatorParameterType::Trigger, 0}};
+    c.states = {{"Idle", 1, true}, {"Up", 0.6f, false}};
+    c.defaultState = "Idle";
+    c.transitions = {{"", "Up", {{"Up", engine::AnimatorConditionMode::If, 0}}, std::nullopt, true},
+                     {"Up", "Idle", {}, 1.0f}};
+    return c;
+}
+
+// A button group slides in from below its place when its animator enters "Up".
+void SlideInOnUp(engine::Animator& animator, float fromOffsetY) {
+    engine::Ref<engine::Animator> ref(&animator);
+    animator.StateEntered().Add([ref, fromOffsetY](const std::string& state) {
+        engine::Animator* a = ref.get();
+        if (!a || state != OstrivoConfig::Up) return;
+        engine::Transform& t = *a->transform();
+        engine::TweenManager& tweens = engine::TweenModule::Get();
+        tweens.Kill(&t);
+        const glm::vec3 rest = t.localPosition();
+        t.SetLocalPosition(rest + glm::vec3(0, fromOffsetY, 0));
+        engine::DOLocalMove(tweens, t, rest, 0.6f).SetEase(engine::Ease::OutBack);
+    });
+}
+
+}  // namespace
+
+UIInGame::UIInGame() = default;
+
+UIInGame::~UIInGame() = default;
+
+void UIInGame::BindHandlers(engine::LayoutBinder& binder) {
+    binder.Bind("OnButtonPause", this, &UIInGame::OnButtonPause);
+    binder.Bind("OnButtonShop", this, &UIInGame::OnButtonShop);
+    binder.Bind("OnButtonDailyReward", this, &UIInGame::OnButtonDailyReward);
+    binder.Bind("OnButtonReplay", this, &UIInGame::OnButtonReplay);
+    binder.Bind("OnButtonDecorate", this, &UIInGame::OnButtonDecorate);
+    binder.Bind("OnButtonChallenge", this, &UIInGame::OnButtonChallenge);
+    binder.Bind("OnButtonLeaderbooard", this, &UIInGame::OnButtonLeaderbooard);
+}
+
+void UIInGame::OnLayoutLoaded(engine::Layout& layout) {
+    m_arrayButton = {layout.Find<ButtonBoosterBehaviour>("BtnAddSlot"), layout.Find<ButtonBoosterBehaviour>("BtnShuffle"),
+                     layout.Find<ButtonBoosterBehaviour>("BtnRemove")};
+    m_buttonAddTime = layout.Find<ButtonBoosterBehaviour>("BtnAddTime");
+    m_buttonShop = layout.FindObject("BtnShop");
+    m_buttonDailyReward = layout.FindObject("BtnDailyReward");
+    m_arrayButtonTools = {layout.FindObjectOptional("BtnToolFence"), layout.FindObjectOptional("BtnToolShark")};
+    m_slotRectrans = static_cast<engine::RectTransform*>(layout.FindObject("SlotPoint")->transform());
+    m_textLevelNew = layout.Find<engine::Text>("TextLevel");
+    m_textTotalBoat = layout.Find<engine::Text>("TextTotalBoat");
+    m_targetPanel = layout.FindObject("TargetPanel");
+    m_parentEmotion = layout.FindObject("EmotionParent")->transform();
+
+    engine::GameObject* clouds = layout.FindObject("Clouds");
+    m_cloudGroup = clouds->GetComponent<engine::CanvasGroup>();
+    if (!m_cloudGroup) m_cloudGroup = clouds->AddComponent<engine::CanvasGroup>();
+    m_animFadeScene = clouds->AddComponent<engine::Animator>(CloudController());
+
+    const char* groups[] = {"TopBar", "BottomBar"};
+    const float offsets[] = {260, -360};
+    for (int i = 0; i < 2; ++i) {
+        auto* animator = layout.FindObject(groups[i])->AddComponent<engine::Animator>(ButtonGroupController());
+        SlideInOnUp(*animator, offsets[i]);
+        m_arayAnimUIButton[static_cast<std::size_t>(i)] = animator;
+    }
+    m_buttonShop->SetActive(LevelUiFeatures::Shop);
+    m_buttonDailyReward->SetActive(LevelUiFeatures::DailyReward);
+    for (auto& tool : m_arrayButtonTools) {
+        if (tool) tool->SetActive(false);
+    }
+}
+
+void UIInGame::Awake() {
+    m_levelPopups = std::make_unique<UILevelPopups>();
+    LevelSeams::SetPopups(m_levelPopups.get());
+    m_previousServices = &LevelSeams::Services();
+    m_levelServices = std::make_unique<UIInGameServices>(*m_previousServices, *this);
+    LevelSeams::SetServices(m_levelServices.get());
+    LevelDialogStack::Ensure();
+}
+
+void UIInGame::OnDestroy() {
+    if (&LevelSeams::Popups() == m_levelPopups.get()) LevelSeams::SetPopups(nullptr);
+    if (&LevelSeams::Services() == m_levelServices.get()) LevelSeams::SetServices(m_previousServices);
+}
+
+void UIInGame::SetMainGameController(MainGameController* controller) { m_mainGameController = controller; }
+
+void UIInGame::SetLimitManager(UILimitedTimeManager* limitManager) {
+    m_uiLimitedModeManager = limitManager;
+    if (!limitManager) return;
+    engine::Ref<UIInGame> self(this);
+    limitManager->SetSwitchGamplayToNormal([self] {
+        if (self) self->SwitchGamplayToNormal();
+    });
+}
+
+void UIInGame::SetMainCamera(engine::Camera* camera) { m_mainCamera = camera; }
+
+void UIInGame::SetMapMetrics(int widthRatio, float mapRatioScale) {
+    m_widthRatio = widthRatio;
+    m_mapRatioScale = mapRatioScale;
+}
+
+void UIInGame::OnEnable() {
+    LoadGamePlayType();
+    using C = EventInGameConfig;
+    RegisterListener(this, C::OnCreateIconFinish, &UIInGame::OnCreateIconFinish);
+    RegisterListener(this, C::OnCreateIconCrash, &UIInGame::OnCreateIconCrash);
+    RegisterListener(this, C::OnCloundClose, &UIInGame::OnCloundClose);
+    RegisterListener(this, C::OnCloundOpen, &UIInGame::OnCloundOpen);
+    RegisterListener(this, C::OnNewGameStart, &UIInGame::OnNewGameStart);
+    RegisterListener(this, C::OnOpenPopupDecorate, &UIInGame::OnButtonDecorate);
+    RegisterListener(this, C::OnActiveButonFence, &UIInGame::OnActiveButtonFence);
+    RegisterListener(this, C::OnActiveButonShark, &UIInGame::OnActiveButtonShark);
+}
+
+void UIInGame::OnDisable() {
+    using C = EventInGameConfig;
+    RemoveListener(this, C::OnCreateIconFinish, &UIInGame::OnCreateIconFinish);
+    RemoveListener(this, C::OnCreateIconCrash, &UIInGame::OnCreateIconCrash);
+    RemoveListener(this, C::OnCloundClose, &UIInGame::OnCloundClose);
+    RemoveListener(this, C::OnCloundOpen, &UIInGame::OnCloundOpen);
+    RemoveListener(this, C::OnNewGameStart, &UIInGame::OnNewGameStart);
+    RemoveListener(this, C::OnOpenPopupDecorate, &UIInGame::OnButtonDecorate);
+    RemoveListener(this, C::OnActiveButonFence, &UIInGame::OnActiveButtonFence);
+    RemoveListener(this, C::OnActiveButonShark, &UIInGame::OnActiveButtonShark);
+}
+
+void UIInGame::Start() {
+    SetupBanner();
+    OnNewGameStart();
+}
+
+void UIInGame::Update() {
+    // The clouds follow their animator: covering while closing, clear while opening.
+    engine::Animator* clouds = m_animFadeScene.get();
+    engine::CanvasGroup* group = m_cloudGroup.get();
+    if (!clouds || !group) return;
+    const std::string& state = clouds->currentStateName();
+    const float t = std::min(1.0f, clouds->normalizedTime());
+    float alpha = 0;
+    if (state == "Closing") alpha = t;
+    if (state == "Closed") alpha = 1;
+    if (state == "Opening") alpha = 1 - t;
+    group->SetAlpha(alpha);
+    group->SetBlocksRaycasts(alpha > 0);
+}
+
+void UIInGame::LoadGamePlayType() {
+    m_isGamePlayDino = ProfileManager::Instance()->IsUseSpine2D();
+    OstrivoConfig::BoatMoveSpeed = m_isGamePlayDino ? BoatSpeedDino : BoatSpeedBoat;
+}
+
+void UIInGame::SetupBanner() {
+    const int bannerLevel = GameManager::Instance()->RemoteConfigData().BannerLevelShow;
+    if (PlayerLevel() + 1 < bannerLevel) {
+        LevelUiSeams::Services().HideBanner();
+    } else {
+        LevelUiSeams::Services().ShowBanner();
+        LevelUiSeams::Services().ResizeBoard();
+    }
+}
+
+float UIInGame::CameraSizeForWidth(int widthRatio) {
+    switch (widthRatio) {
+        case 3: return 54;
+        case 4: return 46;
+        case 5: return 44;
+        default: return 37;
+    }
+}
+
+void UIInGame::OnNewGameStart(const std::any& /*sender*/) {
+    m_crashCount = static_cast<int>(m_iconCrash.size());
+    m_finishCount = static_cast<int>(m_iconFinish.size());
+    if (engine::Canvas* canvas = gameObject()->GetComponentInParent<engine::Canvas>()) {
+        if (engine::RectTransform* rect = canvas->rectTransform()) m_centerPosCanvas = rect->size() * 0.5f;
+        m_canvasScaleValue = canvas->transform()->lossyScale().x;
+    }
+
+    // The first level's buttons give way to its tutorial once the tutorial is in the game.
+    m_isGameHasTutorial = PlayerLevel() == 0 && LevelUiFeatures::Tutorial;
+    if (m_isGameHasTutorial) PostEvent(this, EventInGameConfig::OnDisableButtonInGame);
+
+    engine::Camera* camera = m_mainCamera ? m_mainCamera.get() : engine::Camera::main();
+    if (camera) {
+        m_cameraTween.Kill();
+        camera->SetOrthographicSize(camera->orthographicSize() + CameraZoomOut);
+        engine::Ref<engine::Camera> cam(camera);
+        m_cameraTween = engine::TweenModule::Get()
+                            .To<float>([cam] { return cam ? cam->orthographicSize() : 0.0f; },
+                                       [cam](const float& size) {
+                                           if (cam) cam->SetOrthographicSize(size);
+                                       },
+                                       CameraSizeForWidth(m_widthRatio), CameraZoomSeconds)
+                            .SetDelay(CameraZoomDelay)
+                            .SetEase(engine::Ease::OutBack)
+                            .SetTarget(camera, [cam] { return static_cast<bool>(cam); });
+    }
+
+    LevelSeams::Services().PlaySound(SoundsNameConfig::SOUND_CLOUND_OUT);
+    engine::Ref<UIInGame> self(this);
+    LevelTransition::After(this, kButtonGroupDelay, [self] {
+        for (auto& animator : self->m_arayAnimUIButton) {
+            if (animator) animator->SetTrigger(OstrivoConfig::Up);
+        }
+    });
+}
+
+void UIInGame::OnCloundClose(const std::any& /*sender*/) {
+    LoadGamePlayType();
+    if (m_animFadeScene) m_animFadeScene->SetBool(OstrivoConfig::Down, true);
+}
+
+void UIInGame::OnCloundOpen(const std::any& /*sender*/) {
+    if (m_animFadeScene) m_animFadeScene->SetBool(OstrivoConfig::Down, false);
+}
+
+bool UIInGame::IsCloudDown() const { return m_animFadeScene && m_animFadeScene->GetBool(OstrivoConfig::Down); }
+
+void UIInGame::ResetTarget() {
+    m_arrayBoatTargetDataModel.clear();
+    SetupButtonTool();
+}
+
+void UIInGame::PostTip(const char* text, bool moveTip) {
+    if (moveTip) PostEvent(this, EventInGameConfig::ChangeTutorialPos);
+    PostEvent(this, EventInGameConfig::ChangeContentTutorial, std::string(text));
+}
+
+void UIInGame::SetupButtonTool() {
+    const RemoteConfigDataModel& remote = GameManager::Instance()->RemoteConfigData();
+    const int level = PlayerLevel();
+    const bool shuffle = LevelUiFeatures::Shuffle && level + 1 >= remote.LevelToShowShuffle;
+    const bool remove = LevelUiFeatures::Remove && level + 1 >= remote.LevelToShowOctopus;
+    const bool tutorialLevel = level == 0 && LevelUiFeatures::Tutorial;
+    using T = TypeBoosterIngame;
+    if (auto* b = m_arrayButton[static_cast<int>(T::Shuffle)].get()) b->gameObject()->SetActive(shuffle);
+    if (auto* b = m_arrayButton[static_cast<int>(T::Remove)].get()) b->gameObject()->SetActive(remove);
+    if (auto* b = m_arrayButton[static_cast<int>(T::AddSlot)].get()) b->gameObject()->SetActive(!tutorialLevel);
+
+    // Later tips replace earlier ones.
+    if (level == 1) PostTip(OstrivoConfig::TextReverse, false);
+    if (level == 2) PostTip(OstrivoConfig::TextTapToControl, false);
+    if (level + 1 == remote.LevelShowTutWay) PostTip(OstrivoConfig::TextMakeWay, false);
+    if (LevelUiFeatures::Shuffle && level + 1 == remote.LevelToShowShuffle) PostTip(OstrivoConfig::TextShuffle, true);
+    if (LevelUiFeatures::Remove && level + 1 == remote.LevelToShowOctopus) PostTip(OstrivoConfig::TextOctopus, true);
+}
+
+void UIInGame::AddTarget(const BoatTargetDataModel& target) { m_arrayBoatTargetDataModel.push_back(target); }
+
+void UIInGame::SetupTarget(bool isTarget) {
+    LevelUiSeams::Services().PlaySoundBackground(CurrentGamePlayType, true);
+    if (m_textLevelNew) m_textLevelNew->SetText(OstrivoConfig::TextLevel + std::to_string(PlayerLevel() + 1));
+    if (m_targetPanel) m_targetPanel->SetActive(false);
+    if (!isTarget) return;
+    // Runs of equal size and colour, each with its count.
+    std::vector<BoatTargetDataModel> runs;
+    for (const BoatTargetDataModel& t : m_arrayBoatTargetDataModel) {
+        if (!runs.empty() && runs.back().BoatType == t.BoatType && runs.back().BoatColor == t.BoatColor) {
+            runs.back().BoatCount += 1;
+        } else {
+            BoatTargetDataModel run = t;
+            run.BoatCount = 1;
+            runs.push_back(run);
+        }
+    }
+    m_arrayBoatTargetDataModel = std::move(runs);
+    if (m_targetPanel) m_targetPanel->SetActive(true);
+}
+
+void UIInGame::SetLimitTime(float timeLimit) {
+    if (m_textLevelNew) m_textLevelNew->gameObject()->SetActive(timeLimit == 0);
+    if (m_uiLimitedModeManager) m_uiLimitedModeManager->SetLimitTime(timeLimit);
+}
+
+void UIInGame::SetLimitStep(int stepLimit) {
+    if (m_textLevelNew) m_textLevelNew->gameObject()->SetActive(stepLimit == 0);
+    if (m_uiLimitedModeManager) m_uiLimitedModeManager->SetLimitStep(stepLimit);
+}
+
+void UIInGame::PauseLimitTime(const std::any& sender) {
+    if (m_uiLimitedModeManager) m_uiLimitedModeManager->PauseLimitTime(sender);
+}
+
+void UIInGame::SwitchGamplayToNormal() {
+    if (m_textLevelNew) m_textLevelNew->gameObject()->SetActive(true);
+    if (m_uiLimitedModeManager) m_uiLimitedModeManager->SetLimitStep(0);
+}
+
+void UIInGame::DisplayBoatTarget() {
+    MainGameController* controller = m_mainGameController ? m_mainGameController.get()
+                                                          : engine::FindObjectOfType<MainGameController>(true);
+    const int count = controller ? controller->LevelBoatCount() : 0;
+    if (m_textTotalBoat) m_textTotalBoat->SetText(std::string(OstrivoConfig::textTotal) + std::to_string(count));
+}
+
+ButtonBoosterBehaviour* UIInGame::GetPositionBossterBtn(TypeBoosterIngame type) const {
+    const int index = static_cast<int>(type);
+    if (index >= 0 && index < static_cast<int>(m_arrayButton.size())) return m_arrayButton[static_cast<std::size_t>(index)].get();
+    if (type == TypeBoosterIngame::AddTime) return m_buttonAddTime.get();
+    return nullptr;
+}
+
+glm::vec3 UIInGame::GetPositionBosster() const {
+    return m_slotRectrans ? m_slotRectrans->position() : glm::vec3(0);
+}
+
+const std::string& UIInGame::LevelText() const {
+    static const std::string none;
+    return m_textLevelNew ? m_textLevelNew->text() : none;
+}
+
+const std::string& UIInGame::TotalText() const {
+    static const std::string none;
+    return m_textTotalBoat ? m_textTotalBoat->text() : none;
+}
+
+bool UIInGame::IsLevelLabelShown() const { return m_textLevelNew && m_textLevelNew->gameObject()->activeSelf(); }
+
+void UIInGame::ShowEmotion(const std::any& sender, const std::vector<std::string>& pictures) {
+    auto* boat = PayloadOr<engine::Transform*>(sender, nullptr);
+    if (!boat || pictures.empty() || !m_parentEmotion) return;
+    const std::string& picture = pictures[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(pictures.size())))];
+    engine::GameObject* icon = engine::Engine::Current().pool().Spawn(m_emotionPrefabs, EmotionCategory, m_parentEmotion.get());
+    if (!icon) return;
+    icon->transform()->SetAsFirstSibling();
+    icon->transform()->SetLocalScale(glm::vec3(m_mapRatioScale, m_mapRatioScale, 1));
+    engine::Camera* camera = m_mainCamera ? m_mainCamera.get() : engine::Camera::main();
+    // Screen pixels are the canvas's world space; without a camera the icon sits mid-screen.
+    glm::vec2 screen = m_centerPosCanvas * m_canvasScaleValue;
+    if (camera) screen = glm::vec2(camera->WorldToScreenPoint(boat->position()));
+    const glm::vec2 at = screen + m_iconOffset * m_canvasScaleValue;
+    icon->transform()->SetPosition({at.x, at.y, 0});
+    if (auto* image = icon->GetComponent<engine::Image>()) {
+        image->SetSprite(engine::Sprite::Find(picture));
+        image->SetAlpha(1);
+    }
+    engine::TweenManager& tweens = engine::TweenModule::Get();
+    engine::Transform& t = *icon->transform();
+    const glm::vec3 scale = t.localScale();
+    t.SetLocalScale(scale * 0.2f);
+    engine::DOScale(tweens, t, scale, 0.25f).SetEase(engine::Ease::OutBack);
+    engine::Ref<engine::GameObject> life(icon);
+    tweens.DelayedCall(kEmotionSeconds, [life] {
+        if (life && engine::Engine::Current().pool().IsSpawned(life.get())) engine::Engine::Current().pool().Despawn(life.get());
+    }, false).SetTarget(icon, [life] { return static_cast<bool>(life); });
+}
+
+void UIInGame::OnCreateIconCrash(const std::any& sender) { ShowEmotion(sender, m_iconCrash); }
+
+void UIInGame::OnCreateIconFinish(const std::any& sender) { ShowEmotion(sender, m_iconFinish); }
+
+void UIInGame::OnActiveButtonFence(const std::any& /*sender*/) {
+    if (m_canUseButtonTool && m_arrayButtonTools[0]) m_arrayButtonTools[0]->SetActive(true);
+}
+
+void UIInGame::OnActiveButtonShark(const std::any& /*sender*/) {
+    if (m_canUseButtonTool && m_arrayButtonTools[1]) m_arrayButtonTools[1]->SetActive(true);
+}
+
+void UIInGame::OpenLevelDialog(const char* path) {
+    LevelDialogStack::Ensure()->CreatePopUp(path, DialogAppear::None, kDialogAppearSeconds, true, true);
+    MainGameController::SetMainGameState(GameState::Paused);
+}
+
+void UIInGame::OnButtonPause() {
+    LevelSeams::Services().PlayButtonSoundEx();
+    OpenLevelDialog(OstrivoConfig::UI_POPUP_PAUSE);
+}
+
+void UIInGame::OnButtonShop() {
+    if (!LevelUiFeatures::Shop) return;
+    LevelSeams::Services().PlayButtonSoundEx();
+    OpenLevelDialog(OstrivoConfig::UI_POPUP_SHOP);
+    LevelSeams::Services().LogAccumulatedEvent("maingame_button_click", {{"location", "shop"}});
+}
+
+void UIInGame::OnButtonDailyReward() {
+    if (!LevelUiFeatures::DailyReward) return;
+    LevelSeams::Services().PlayButtonSoundEx();
+    OpenLevelDialog(OstrivoConfig::UI_POPUP_DAILYREWARD);
+    LevelSeams::Services().LogAccumulatedEvent("maingame_button_click", {{"location", "daily_reward"}});
+}
+
+void UIInGame::OnButtonReplay() {
+    LevelUiSeams::Services().ShowInterstitialAdsBoat();
+    LevelSeams::Services().PlayButtonSoundEx();
+    LevelSeams::Services().LogAccumulatedEvent("maingame_button_click", {{"location", "replay"}});
+}
+
+void UIInGame::OnButtonDecorate() {
+    LevelSeams::Services().PlayButtonSoundEx();
+    LevelUiSeams::Services().LoadMiniGame();
+    LevelSeams::Services().LogAccumulatedEvent("maingame_button_click", {{"location", "decorate"}});
+}
+
+void UIInGame::OnButtonChallenge() { LevelSeams::Services().PlayButtonSoundEx(); }
+
+void UIInGame::OnButtonLeaderbooard() {}
+
+}  // namespace ostrivo

@@ -1,0 +1,11 @@
+#include "level/ui/UIPopUpNotificationEx.h"
+
+#include "level/MainGameController.h"
+
+namespace ostrivo {
+
+void UIPopUpNotificationEx::OnEnable() { MainGameController::SetMainGameState(GameState::Paused); }
+
+void UIPopUpNotificationEx::OnDisable() { MainGameController::SetMainGameState(GameState::Playing); }
+
+}  // namespace ostrivo

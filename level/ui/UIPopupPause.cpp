@@ -1,0 +1,66 @@
+#include "level/ui/UIPopupPause.h"
+
+#include "core/EventDispatcherExtension.h"
+#include "core/EventInGameConfig.h"
+#include "core/KSPlayerPrefsDefine.h"
+#include "core/ProfileManager.h"
+#include "core/SaveSetting.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/LayoutBinder.h"
+#include "level/MainGameController.h"
+#include "level/MainGameControllerSeams.h"
+#include "level/ui/LevelTransition.h"
+#include "level/ui/LevelUiServices.h"
+
+namespace ostrivo {
+
+void UIPopupPause::OnEnable() {
+    m_isButtonClicked = false;
+    LevelPopUp::OnEnable();
+}
+
+void UIPopupPause::BindHandlers(engine::LayoutBinder& binder) {
+    LevelPopUp::BindHandlers(binder);
+    binder.Bind("OnButtonHome", this, &UIPopupPause::OnButtonHome);
+    binder.Bind("OnButtonReplay", this, &UIPopupPause::OnButtonReplay);
+    binder.Bind("OnButtonBack", this, &UIPopupPause::OnButtonBack);
+}
+
+void UIPopupPause::OnButtonHome() {
+    if (m_isButtonClicked) return;
+    m_isButtonClicked = true;
+    LevelSeams::Services().PlayButtonSoundEx();
+    LevelTransition::CloseClouds(this);
+    LevelTransition::After(this, LevelTransition::HomeDelay, [] {
+        LevelUiSeams::Services().ShowInterstitialAdsBoat();
+        LevelTransition::KillTweensAndLoadHome();
+    });
+}
+
+void UIPopupPause::OnButtonReplay() {
+    if (m_isButtonClicked) return;
+    m_isButtonClicked = true;
+    PostEvent(this, EventInGameConfig::OnDisableTutorial);
+    LevelSeams::Services().PlayButtonSoundEx();
+    LevelTransition::CloseClouds(this);
+    if (engine::Preferences* prefs = SaveSetting::Prefs()) prefs->SetInt(KSPlayerPrefsDefine::IS_REPLAY_LEVEL, 1);
+    PostEvent(this, EventInGameConfig::ExtendSlotIngame);
+    ProfileManager* profile = ProfileManager::Instance();
+    profile->SetCurrentReplayCount(profile->CurrentReplayCount() + 1);
+    engine::Ref<UIPopupPause> self(this);
+    LevelTransition::After(this, LevelTransition::LevelStartDelay, [self] {
+        PostEvent(self.get(), EventInGameConfig::OnLoadCurrentLevel);
+        LevelUiSeams::Services().ShowInterstitialAdsBoat();
+        self->ClosePopUp(true);
+    });
+}
+
+void UIPopupPause::OnButtonBack() {
+    if (m_isButtonClicked) return;
+    m_isButtonClicked = true;
+    LevelSeams::Services().PlayButtonSoundEx();
+    MainGameController::SetMainGameState(GameState::Playing);
+    ClosePopUp(true);
+}
+
+}  // namespace ostrivo

@@ -1,0 +1,19 @@
+#pragma once
+#include "level/ui/LevelPopUp.h"
+
+namespace ostrivo {
+
+// The pause dialog: home, replay, or back to the board. One press per showing counts.
+class UIPopupPause : public LevelPopUp {
+public:
+    bool m_isButtonClicked = false;
+
+    void OnEnable() override;
+    void BindHandlers(engine::LayoutBinder& binder) override;
+
+    void OnButtonHome();
+    void OnButtonReplay();
+    void OnButtonBack();
+};
+
+}  // namespace ostrivo
