@@ -25,6 +25,12 @@ HeadlessRunner::HeadlessRunner(HeadlessOptions options)
 HeadlessRunner::~HeadlessRunner() = default;
 
 bool HeadlessRunner::Boot(std::string* error) {
+    if (!Prepare(error)) return false;
+    m_engine->scenes().LoadSceneNow(0);
+    return true;
+}
+
+bool HeadlessRunner::Prepare(std::string* error) {
     m_engine->Module<engine::SignalWatcher>();
     m_engine->Module<engine::HeadlessRenderer>();
     if (m_options.demo) {
@@ -37,7 +43,6 @@ bool HeadlessRunner::Boot(std::string* error) {
         }
         RegisterGameScenes(*m_engine, GameContext{m_options.dataDir, /*headless=*/true});
     }
-    m_engine->scenes().LoadSceneNow(0);
     return true;
 }
 

@@ -36,6 +36,8 @@ public:
     // Starts the game at scene 0, as a player's launch does. False (with `error`) when the
     // services scenario is bad.
     bool Boot(std::string* error = nullptr);
+    // The same without opening scene 0: for runs that open a scene of their own.
+    bool Prepare(std::string* error = nullptr);
     void RunFrames(int frames);
     // Draws the next frame into a PNG; false when it could not be written.
     bool Screenshot(const std::filesystem::path& file);

@@ -43,6 +43,8 @@ public:
     using WidgetLocator = std::function<std::optional<glm::vec2>(const std::string&)>;  // screen pixels
 
     void Load(std::vector<ScenarioAction> actions) { m_actions = std::move(actions); m_next = 0; }
+    // Queues one more action (its time at or after the last one's).
+    void Append(ScenarioAction action) { m_actions.push_back(std::move(action)); }
     void SetLocators(BoatLocator boats, WidgetLocator widgets, float pixelsPerCanvasUnit);
     bool Finished() const { return m_next >= m_actions.size() && m_drags.empty(); }
     const std::vector<std::string>& problems() const { return m_problems; }

@@ -3,8 +3,10 @@
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
 #include "app/HeadlessRunner.h"
+#include "app/LevelRun.h"
 #include "engine/storage/DataDir.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +20,17 @@ int main(int argc, char** argv) {
     cli.add_flag("--demo", options.demo, "run the engine demo scene instead of the game");
     std::string services;
     cli.add_option("--services", services, "scenario file for the outside services' stand-ins");
+    ostrivo::LevelRunOptions level;
+    std::optional<int> levelIndex;
+    std::string map, script, trace;
+    cli.add_option("--level", levelIndex, "play this level index directly (0 is the first level)")->check(CLI::NonNegativeNumber);
+    cli.add_option("--map", map, "with --level: play this TMX map instead of the level's own")->check(CLI::ExistingFile);
+    cli.add_option("--theme", level.theme, "with --level: boat or dino")->check(CLI::IsMember({"boat", "dino"}));
+    cli.add_option("--script", script, "with --level: a scenario script")->check(CLI::ExistingFile);
+    cli.add_flag("--autoplay", level.autoplay, "with --level: play the map's stored solution");
+    cli.add_flag("--until-decided", level.untilDecided, "with --level: stop once the level is decided");
+    cli.add_option("--max-seconds", level.maxSeconds, "with --level: game seconds at most")->check(CLI::PositiveNumber);
+    cli.add_option("--trace", trace, "with --level: write every bus post as a JSON line");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -33,6 +46,31 @@ int main(int argc, char** argv) {
     options.servicesScenario = services;
     ostrivo::HeadlessRunner runner(options);
     std::string error;
+    if (levelIndex) {
+        if (options.demo) {
+            std::cerr << "ostrivo-headless: --level and --demo do not go together\n";
+            return 2;
+        }
+        level.level = *levelIndex;
+        level.map = map;
+        level.script = script;
+        level.trace = trace;
+        ostrivo::LevelRun run(runner, level);
+        if (!runner.Prepare(&error) || !run.Start(error)) {
+            std::cerr << "ostrivo-headless: " << error << "\n";
+            return 2;
+        }
+        run.Run();
+        if (!options.screenshot.empty() && !runner.Screenshot(options.screenshot)) {
+            std::cerr << "ostrivo-headless: could not write the screenshot " << options.screenshot << "\n";
+        }
+        std::cout << run.Summary().dump() << std::endl;
+        return 0;
+    }
+    if (!map.empty() || !script.empty() || level.autoplay || level.untilDecided || !trace.empty()) {
+        std::cerr << "ostrivo-headless: --map, --script, --autoplay, --until-decided and --trace need --level\n";
+        return 2;
+    }
     if (!runner.Boot(&error)) {
         std::cerr << "ostrivo-headless: " << error << "\n";
         return 2;

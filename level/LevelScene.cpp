@@ -4,6 +4,8 @@
 #include "engine/runtime/Camera.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/Resources.h"
+#include "level/map/MapLoader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/RectTransform.h"
@@ -75,11 +77,29 @@ UILimitedTimeManager::Widgets BuildLimitPanel(engine::Transform* screen) {
     return w;
 }
 
+struct MapOverride {
+    std::string name;
+    std::string text;
+};
+MapOverride& Override() {
+    static MapOverride value;
+    return value;
+}
+
 }  // namespace
+
+void SetLevelMapOverride(std::string name, std::string tmxText) { Override() = {std::move(name), std::move(tmxText)}; }
 
 void BuildLevelScene() {
     RegisterLevelUi();
     LevelBoard board = LevelBoard::Create();
+    if (!Override().text.empty() && board.Loader) {
+        // Every level plays the given map; the map lists still come from the shipped index.
+        board.Loader->SetMapSource([](const std::string& mapsPath, const std::string& name) -> std::optional<std::string> {
+            if (name == "maps.json") return engine::Resources::LoadText(mapsPath + "/" + name);
+            return Override().text;
+        });
+    }
     engine::LayoutLoader::Instantiate(UIPopUpManager::LayoutPath);
 
     std::string error;

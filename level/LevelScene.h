@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace ostrivo {
 
@@ -7,5 +8,9 @@ namespace ostrivo {
 // panel, and the level controller, wired together. The controller loads the player's level as it
 // wakes, last of all.
 void BuildLevelScene();
+
+// Plays the map with this text (named `name` in messages) in place of the level's own map; empty
+// text puts the level's own maps back. For the headless runner's --map.
+void SetLevelMapOverride(std::string name, std::string tmxText);
 
 }  // namespace ostrivo

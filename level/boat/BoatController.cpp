@@ -345,6 +345,21 @@ void BoatController::SetEffectParts(engine::GameObject* fxBoomExplosion, std::ve
     m_fxDino2d.clear();
     for (engine::GameObject* fx : fxDino2d) m_fxDino2d.emplace_back(fx);
     m_targetAnimation = targetAnimation;
+    ShowDustByHeading();
+}
+
+void BoatController::ShowDustByHeading() {
+    const bool dino = IsGamePlayDino();
+    const float turn = std::fmod(std::fmod(m_currentRotation.y + 180, 360.0f) + 360, 360.0f);
+    for (const engine::Ref<engine::GameObject>& ref : m_fxDino2d) {
+        engine::GameObject* fx = ref.get();
+        if (!fx) continue;
+        Show(fx, dino);
+        if (!dino) continue;
+        glm::vec3 e = fx->transform()->localEulerAngles();
+        e.y = turn;
+        fx->transform()->SetLocalEulerAngles(e);
+    }
 }
 
 PhysicExcuting* BoatController::physicExcuting() const { return m_physicExcuting.get(); }
@@ -360,6 +375,7 @@ bool BoatController::CanTakeTap() const {
 
 void BoatController::InitCollisionState() {
     m_isSinking = false;
+    m_collidersOffPending = false;
     if (DirectionTrigger* sensor = m_directionTrigger.get()) sensor->ClearMemory();
     if (PhysicExcuting* physic = m_physicExcuting.get()) {
         physic->PhysicInit();
@@ -421,7 +437,6 @@ void BoatController::OnTouchBoat() {
 void BoatController::Update() {
     if (!m_isBoatTutorial && !(IsBoatStopMove && m_deltaTimeMove > 0) && !CantControll) ControllBoat();
     if (engine::Input::GetMouseButtonUp(0)) m_isSelected = false;
-    if (!EndBoatExcute) GateCheck();
 }
 
 void BoatController::ControllBoat() {
@@ -496,6 +511,7 @@ void BoatController::TurnAround() {
     m_currentRotation.y += 180;
     transform()->SetLocalEulerAngles(m_currentRotation);
     ShowShadowByBoatDirection();
+    ShowDustByHeading();
 }
 
 void BoatController::SetHeading(float heading, bool animate) {
@@ -508,6 +524,7 @@ void BoatController::SetHeading(float heading, bool animate) {
         transform()->SetLocalEulerAngles(m_currentRotation);
     }
     ShowShadowByBoatDirection();
+    ShowDustByHeading();
 }
 
 void BoatController::PlayFigures(const char* animation, bool loop) {
@@ -555,6 +572,10 @@ void BoatController::PauseBoatMoving(float timeStop) {
 }
 
 void BoatController::FixedUpdate() {
+    if (m_collidersOffPending) {
+        m_collidersOffPending = false;
+        SetCollidersEnabled(false);
+    }
     if (m_isBoatTutorial || LevelGameState::Get() == GameState::Paused) return;
     engine::Transform* t = transform();
     if (IsBoatStopMove) {
@@ -573,6 +594,8 @@ void BoatController::FixedUpdate() {
     if (!CantControll || m_isBumping || m_isSinking) return;
     m_posBoatLastFrame = t->localPosition();
     t->SetLocalPosition(m_posBoatLastFrame + CurrentBoatAcceleration * m_boatSpeed);
+    // Checked where the boat moves, so the way out depends on physics steps only.
+    if (!EndBoatExcute) GateCheck();
 }
 
 // ---- Sinking, ice, the end of a level ----
@@ -640,6 +663,8 @@ void BoatController::SetNewPosition(BoatController& data) {
     data.transform()->SetLocalEulerAngles(data.m_currentRotation);
     ShowShadowByBoatDirection();
     data.ShowShadowByBoatDirection();
+    ShowDustByHeading();
+    data.ShowDustByHeading();
 }
 
 void BoatController::ShowAnim() { Show(m_targetAnimation.get(), true); }
@@ -822,7 +847,9 @@ void BoatController::BoatRebackPos(engine::Transform* Barriers, float radius) {
     m_isBumping = true;
     CantControll = true;
     if (radius > 0.5f) PlaySound(IsGamePlayDino() ? kSoundBumpDino : kSoundBumpBoat);
-    SetCollidersEnabled(false);
+    // Off from the next physics step: switched off now, the contact would never reach the boat or
+    // obstacle that was hit, whose turn to hear it may come after ours.
+    m_collidersOffPending = true;
     if (BoatAnimation* animation = m_boatAnimationController.get()) animation->OnBoatActive(0);
     engine::Transform* parent = transform()->parent();
     const glm::vec3 at = parent ? parent->InverseTransformPoint(Barriers->position()) : Barriers->position();
@@ -830,6 +857,7 @@ void BoatController::BoatRebackPos(engine::Transform* Barriers, float radius) {
     physic->ReBackPos(at, radius, CurrentBoatAcceleration, [self] {
         BoatController* boat = self.get();
         if (!boat || boat->m_isSinking) return;
+        boat->m_collidersOffPending = false;
         boat->SetCollidersEnabled(true);
         if (TriggerBase* trigger = boat->m_trigerBase.get()) trigger->IsColliding = false;
         boat->CantControll = false;

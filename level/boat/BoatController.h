@@ -233,6 +233,8 @@ private:
     // Sets the kept heading, shown over kTurnTime or at once.
     void SetHeading(float heading, bool animate);
     void PlayFigures(const char* animation, bool loop);
+    // The dinosaur look's dust trails face away from the heading; the boat look has none.
+    void ShowDustByHeading();
     void HideDirectionHints();
     void SetKinematic(bool on);
     void SetCollidersEnabled(bool on);
@@ -256,6 +258,7 @@ private:
     std::vector<engine::Ref<engine::GameObject>> m_fxDino2d;
     engine::Ref<engine::GameObject> m_targetAnimation;
     bool m_isSinking = false;
+    bool m_collidersOffPending = false;  // a bump switches the colliders off at the next step
 };
 
 }  // namespace ostrivo

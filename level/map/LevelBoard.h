@@ -9,8 +9,8 @@ class Transform;
 namespace ostrivo {
 
 class ABTestBackGround;
-class MainGameController;
 class BoardChannel;
+class MainGameController;
 class MapLoader;
 class UILimitedTimeManager;
 
