@@ -37,4 +37,10 @@ void NakamaManager::Authenticate() {
     engine::Log::Info("[Nakama] no game-server connection in this build; staying signed out");
 }
 
+engine::Task<std::pair<std::int64_t, std::int64_t>> NakamaManager::UpdateScore(int /*score*/, std::string leaderboardId) {
+    // Without a server connection there is no session to submit with.
+    if (!IsInitialized()) engine::Log::Info("[Nakama] UpdateScore " + leaderboardId + ": client not initialised");
+    co_return std::pair<std::int64_t, std::int64_t>{-1, -1};
+}
+
 }  // namespace ostrivo

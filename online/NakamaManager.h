@@ -1,8 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
+#include <utility>
+
 #include "engine/runtime/Component.h"
+#include "engine/runtime/Coroutine.h"
 
 namespace ostrivo {
 
@@ -48,6 +52,10 @@ public:
     // Starts the sign-in in the background. Without a server connection it only logs that it
     // stays offline.
     void Authenticate();
+
+    // Submits a score to a leaderboard and gives (rank, score) of the stored record, or (-1, -1)
+    // when the call fails or the client is not initialised. Never throws to its caller.
+    engine::Task<std::pair<std::int64_t, std::int64_t>> UpdateScore(int score, std::string leaderboardId);
 
 private:
     static inline engine::Ref<NakamaManager> _instance;

@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "level/MainGameController.h"
 #include "level/MainGameControllerSeams.h"
-#include "level/ui/LevelDialogStack.h"
+#include "level/ui/LevelDialogs.h"
 #include "level/ui/LevelUiServices.h"
 #include "level/ui/UIPopUpTakeReward.h"
 
@@ -165,8 +165,7 @@ void ButtonBoosterBehaviour::OnButtonAddTime() {
             MainGameController::SetMainGameState(GameState::Paused);
             ProfileManager* p = ProfileManager::Instance();
             p->SetMoreTimeCount(p->MoreTimeCount() + 1);
-            auto* reward = LevelDialogStack::Ensure()->CreatePopUp<UIPopUpTakeReward>(
-                OstrivoConfig::UI_POPUP_TAKE_REWARD, DialogAppear::None, 0.4f, true, false);
+            auto* reward = LevelDialogs::Open<UIPopUpTakeReward>(OstrivoConfig::UI_POPUP_TAKE_REWARD, false);
             if (reward) {
                 reward->SetupReward(TypeBoosterIngame::AddTime, self.get(), false);
                 reward->AcctionAfterTakeReward([self] {

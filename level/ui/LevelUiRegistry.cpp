@@ -14,6 +14,7 @@
 #include "engine/ui/LayoutRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
+#include "level/boat/BoatEmotion.h"
 #include "level/ui/ButtonBehaviour.h"
 #include "level/ui/ButtonBoosterBehaviour.h"
 #include "level/ui/ButtonUIInGame.h"
@@ -107,14 +108,24 @@ void RegisterSprites() {
     face("emotion_finish_1", green, true, true);
 }
 
-// The pooled emotion icon: a picture that the screen pops over a boat.
+// The pooled emotion icon: a soft bubble with the picture, which follows its boat for a while.
 void RegisterTemplates() {
     engine::Templates& templates = engine::Engine::Current().templates();
     if (templates.Has(UIInGame::EmotionTemplate)) return;
     templates.Register(UIInGame::EmotionTemplate, [](engine::Transform* parent) {
         engine::GameObject* go = engine::GameObject::CreateWith<engine::RectTransform>(UIInGame::EmotionTemplate, parent);
-        static_cast<engine::RectTransform*>(go->transform())->SetSizeDelta({90, 90});
-        go->AddComponent<engine::Image>()->SetRaycastTarget(false);
+        static_cast<engine::RectTransform*>(go->transform())->SetSizeDelta({110, 110});
+        engine::GameObject* bubble = engine::GameObject::CreateWith<engine::RectTransform>("Bubble", go->transform());
+        static_cast<engine::RectTransform*>(bubble->transform())->SetSizeDelta({110, 110});
+        auto* background = bubble->AddComponent<engine::Image>();
+        background->SetSprite(engine::Sprite::Find("ui_circle"));
+        background->SetColor({1, 1, 1, 0.9f});
+        background->SetRaycastTarget(false);
+        engine::GameObject* picture = engine::GameObject::CreateWith<engine::RectTransform>("Icon", bubble->transform());
+        static_cast<engine::RectTransform*>(picture->transform())->SetSizeDelta({90, 90});
+        auto* icon = picture->AddComponent<engine::Image>();
+        icon->SetRaycastTarget(false);
+        go->AddComponent<BoatEmotion>()->SetParts(background, icon);
         return go;
     });
 }

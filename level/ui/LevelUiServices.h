@@ -5,18 +5,15 @@
 #include <string_view>
 #include <utility>
 
-#include "core/GamePlayType.h"
 #include "core/TypeBoosterIngame.h"
 #include "engine/runtime/Coroutine.h"
-#include "level/limit/UILimitedTimeManager.h"
 
 namespace ostrivo {
 
 // The calls the level screen and its dialogs make into managers that live outside level play
-// (ads, analytics, the game server, achievements, sound, scene changes). The bodies here are the
-// stand-ins used until the game installs its managers: ads never fill, analytics go to the log,
-// the game-server client is not initialised, achievements and scenes go to their managers, sound
-// to the engine's audio.
+// (ads, analytics, the game server, achievements, sound, scene changes). The bodies go to the
+// game's managers; tests put their own in. The remove booster's sequence and the buy-booster
+// dialog arrive with the boosters and only log until then.
 class LevelUiServices {
 public:
     using Action = std::function<void()>;
@@ -51,7 +48,8 @@ public:
 
     // SoundManager.
     virtual void StopSound(const std::string& path);
-    virtual void PlaySoundBackground(GamePlayType playType, bool isForceSound);
+    // The level music of a play type (0 normal, 1 timed, 2 step-limited).
+    virtual void PlaySoundBackground(int playType, bool isForceSound);
     virtual void StopSoundBackground();
     // The click alone (a dialog closing with sound).
     virtual void PlayButtonSound();
@@ -70,7 +68,7 @@ public:
 class LevelUiSeams {
 public:
     static LevelUiServices& Services();
-    // Null puts the stand-in back. The caller keeps ownership.
+    // Null puts the game's managers back. The caller keeps ownership.
     static void SetServices(LevelUiServices* services);
 };
 

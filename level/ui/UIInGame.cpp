@@ -27,56 +27,22 @@
 #include "engine/ui/Text.h"
 #include "level/MainGameController.h"
 #include "level/MainGameControllerSeams.h"
+#include "level/boat/BoatEmotion.h"
+#include "level/map/LevelHooks.h"
+#include "level/map/MapLoader.h"
 #include "level/ui/ButtonBoosterBehaviour.h"
-#include "level/ui/LevelDialogStack.h"
+#include "level/ui/LevelDialogs.h"
 #include "level/ui/LevelTransition.h"
 #include "level/ui/LevelUiFeatures.h"
 #include "level/ui/LevelUiServices.h"
-#include "level/ui/UIPopupEndGame.h"
-#include "level/ui/UIPopupTimeUp.h"
-#include "level/ui/UIPopupUseBooster.h"
 
 namespace ostrivo {
 namespace {
 
-constexpr float kDialogAppearSeconds = 0.4f;
 constexpr float kButtonGroupDelay = 1.0f;  // unscaled
-constexpr float kEmotionSeconds = 1.0f;
 constexpr float kCloudSeconds = 0.5f;
 
 int PlayerLevel() { return ProfileManager::Instance()->Level(); }
-
-// The level controller's dialogs, opened through the scene's dialog stack.
-class UILevelPopups final : public LevelPopups {
-public:
-    void CloseNewestPopUp() override { LevelDialogStack::Ensure()->CloseNewestPopUp(); }
-    LevelEndGameDialog* OpenEndGame(bool scaleSmallToBig) override {
-        return LevelDialogStack::Ensure()->CreatePopUp<UIPopupEndGame>(
-            OstrivoConfig::UI_POPUP_ENG_GAME, scaleSmallToBig ? DialogAppear::ScaleSmallToBig : DialogAppear::None,
-            kDialogAppearSeconds, true, true);
-    }
-    void OpenTimeUp() override {
-        if (auto* dialog = LevelDialogStack::Ensure()->CreatePopUp<UIPopupTimeUp>(
-                OstrivoConfig::UI_POPUP_TIME_UP, DialogAppear::None, kDialogAppearSeconds, true, true)) {
-            dialog->Setup();
-        }
-    }
-    void OpenRateUs() override {
-        // The rating prompt comes with the shared dialogs of the game.
-        if (!engine::LayoutLoader::Exists(OstrivoConfig::UI_POPUP_RATEUS)) {
-            engine::Log::Info("level: no rating prompt in this build");
-            return;
-        }
-        LevelDialogStack::Ensure()->CreatePopUp(OstrivoConfig::UI_POPUP_RATEUS, DialogAppear::None,
-                                                kDialogAppearSeconds, true, true);
-    }
-    void OpenUseBooster(int playCount) override {
-        if (auto* dialog = LevelDialogStack::Ensure()->CreatePopUp<UIPopupUseBooster>(
-                OstrivoConfig::UI_POPUP_USE_BOOSTER, DialogAppear::None, kDialogAppearSeconds, true, true)) {
-            dialog->ShowPopupByPlayCount(playCount);
-        }
-    }
-};
 
 // The services the level controller calls, with the total-boat text of this screen.
 class UIInGameServices final : public LevelServices {
@@ -191,19 +157,54 @@ void UIInGame::OnLayoutLoaded(engine::Layout& layout) {
     for (auto& tool : m_arrayButtonTools) {
         if (tool) tool->SetActive(false);
     }
+    // Each map's load decides; until then only what every level has.
+    m_buttonAddTime->gameObject()->SetActive(false);
+    m_arrayButton[static_cast<int>(TypeBoosterIngame::Shuffle)]->gameObject()->SetActive(false);
+    m_arrayButton[static_cast<int>(TypeBoosterIngame::Remove)]->gameObject()->SetActive(false);
 }
 
 void UIInGame::Awake() {
-    m_levelPopups = std::make_unique<UILevelPopups>();
-    LevelSeams::SetPopups(m_levelPopups.get());
     m_previousServices = &LevelSeams::Services();
     m_levelServices = std::make_unique<UIInGameServices>(*m_previousServices, *this);
     LevelSeams::SetServices(m_levelServices.get());
-    LevelDialogStack::Ensure();
+    SetHooks(true);
+}
+
+// The map loader reaches the screen through the level's hooks while the screen lives.
+void UIInGame::SetHooks(bool on) {
+    LevelHooks& hooks = LevelHooks::Current();
+    if (!on) {
+        hooks.ResetTarget = nullptr;
+        hooks.SetupTarget = nullptr;
+        hooks.SetCurrentGamePlayType = nullptr;
+        hooks.SetLimitTime = nullptr;
+        hooks.SetLimitStep = nullptr;
+        hooks.PauseLimitTime = nullptr;
+        return;
+    }
+    engine::Ref<UIInGame> self(this);
+    hooks.ResetTarget = [self] {
+        if (self) self->ResetTarget();
+    };
+    hooks.SetupTarget = [self](bool isTarget) {
+        if (self) self->SetupTarget(isTarget);
+    };
+    hooks.SetCurrentGamePlayType = [self](GamePlayType type) {
+        if (self) self->CurrentGamePlayType = type;
+    };
+    hooks.SetLimitTime = [self](int seconds) {
+        if (self) self->SetLimitTime(static_cast<float>(seconds));
+    };
+    hooks.SetLimitStep = [self](int moves) {
+        if (self) self->SetLimitStep(moves);
+    };
+    hooks.PauseLimitTime = [self] {
+        if (self) self->PauseLimitTime();
+    };
 }
 
 void UIInGame::OnDestroy() {
-    if (&LevelSeams::Popups() == m_levelPopups.get()) LevelSeams::SetPopups(nullptr);
+    SetHooks(false);
     if (&LevelSeams::Services() == m_levelServices.get()) LevelSeams::SetServices(m_previousServices);
 }
 
@@ -219,6 +220,15 @@ void UIInGame::SetLimitManager(UILimitedTimeManager* limitManager) {
 }
 
 void UIInGame::SetMainCamera(engine::Camera* camera) { m_mainCamera = camera; }
+
+void UIInGame::SetMapLoader(MapLoader* mapLoader) { m_mapLoader = mapLoader; }
+
+void UIInGame::ReadMapMetrics() {
+    MapLoader* loader = m_mapLoader ? m_mapLoader.get() : engine::FindObjectOfType<MapLoader>(true);
+    if (!loader) return;
+    m_widthRatio = loader->TileMapWidth();
+    m_mapRatioScale = loader->MapRatioScale();
+}
 
 void UIInGame::SetMapMetrics(int widthRatio, float mapRatioScale) {
     m_widthRatio = widthRatio;
@@ -306,6 +316,7 @@ void UIInGame::OnNewGameStart(const std::any& /*sender*/) {
     m_isGameHasTutorial = PlayerLevel() == 0 && LevelUiFeatures::Tutorial;
     if (m_isGameHasTutorial) PostEvent(this, EventInGameConfig::OnDisableButtonInGame);
 
+    ReadMapMetrics();
     engine::Camera* camera = m_mainCamera ? m_mainCamera.get() : engine::Camera::main();
     if (camera) {
         m_cameraTween.Kill();
@@ -374,7 +385,7 @@ void UIInGame::SetupButtonTool() {
 void UIInGame::AddTarget(const BoatTargetDataModel& target) { m_arrayBoatTargetDataModel.push_back(target); }
 
 void UIInGame::SetupTarget(bool isTarget) {
-    LevelUiSeams::Services().PlaySoundBackground(CurrentGamePlayType, true);
+    LevelUiSeams::Services().PlaySoundBackground(static_cast<int>(CurrentGamePlayType), true);
     if (m_textLevelNew) m_textLevelNew->SetText(OstrivoConfig::TextLevel + std::to_string(PlayerLevel() + 1));
     if (m_targetPanel) m_targetPanel->SetActive(false);
     if (!isTarget) return;
@@ -393,23 +404,30 @@ void UIInGame::SetupTarget(bool isTarget) {
     if (m_targetPanel) m_targetPanel->SetActive(true);
 }
 
+UILimitedTimeManager* UIInGame::Limits() {
+    if (!m_uiLimitedModeManager) SetLimitManager(engine::FindObjectOfType<UILimitedTimeManager>(true));
+    return m_uiLimitedModeManager.get();
+}
+
 void UIInGame::SetLimitTime(float timeLimit) {
     if (m_textLevelNew) m_textLevelNew->gameObject()->SetActive(timeLimit == 0);
-    if (m_uiLimitedModeManager) m_uiLimitedModeManager->SetLimitTime(timeLimit);
+    // More time only means something on a timed level.
+    if (m_buttonAddTime) m_buttonAddTime->gameObject()->SetActive(timeLimit > 0);
+    if (UILimitedTimeManager* limits = Limits()) limits->SetLimitTime(timeLimit);
 }
 
 void UIInGame::SetLimitStep(int stepLimit) {
     if (m_textLevelNew) m_textLevelNew->gameObject()->SetActive(stepLimit == 0);
-    if (m_uiLimitedModeManager) m_uiLimitedModeManager->SetLimitStep(stepLimit);
+    if (UILimitedTimeManager* limits = Limits()) limits->SetLimitStep(stepLimit);
 }
 
 void UIInGame::PauseLimitTime(const std::any& sender) {
-    if (m_uiLimitedModeManager) m_uiLimitedModeManager->PauseLimitTime(sender);
+    if (UILimitedTimeManager* limits = Limits()) limits->PauseLimitTime(sender);
 }
 
 void UIInGame::SwitchGamplayToNormal() {
     if (m_textLevelNew) m_textLevelNew->gameObject()->SetActive(true);
-    if (m_uiLimitedModeManager) m_uiLimitedModeManager->SetLimitStep(0);
+    if (UILimitedTimeManager* limits = Limits()) limits->SetLimitStep(0);
 }
 
 void UIInGame::DisplayBoatTarget() {
@@ -445,30 +463,18 @@ bool UIInGame::IsLevelLabelShown() const { return m_textLevelNew && m_textLevelN
 void UIInGame::ShowEmotion(const std::any& sender, const std::vector<std::string>& pictures) {
     auto* boat = PayloadOr<engine::Transform*>(sender, nullptr);
     if (!boat || pictures.empty() || !m_parentEmotion) return;
+    ReadMapMetrics();
     const std::string& picture = pictures[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(pictures.size())))];
     engine::GameObject* icon = engine::Engine::Current().pool().Spawn(m_emotionPrefabs, EmotionCategory, m_parentEmotion.get());
     if (!icon) return;
     icon->transform()->SetAsFirstSibling();
     icon->transform()->SetLocalScale(glm::vec3(m_mapRatioScale, m_mapRatioScale, 1));
+    auto* emotion = icon->GetComponent<BoatEmotion>();
+    if (!emotion) return;
     engine::Camera* camera = m_mainCamera ? m_mainCamera.get() : engine::Camera::main();
-    // Screen pixels are the canvas's world space; without a camera the icon sits mid-screen.
-    glm::vec2 screen = m_centerPosCanvas * m_canvasScaleValue;
-    if (camera) screen = glm::vec2(camera->WorldToScreenPoint(boat->position()));
-    const glm::vec2 at = screen + m_iconOffset * m_canvasScaleValue;
-    icon->transform()->SetPosition({at.x, at.y, 0});
-    if (auto* image = icon->GetComponent<engine::Image>()) {
-        image->SetSprite(engine::Sprite::Find(picture));
-        image->SetAlpha(1);
-    }
-    engine::TweenManager& tweens = engine::TweenModule::Get();
-    engine::Transform& t = *icon->transform();
-    const glm::vec3 scale = t.localScale();
-    t.SetLocalScale(scale * 0.2f);
-    engine::DOScale(tweens, t, scale, 0.25f).SetEase(engine::Ease::OutBack);
-    engine::Ref<engine::GameObject> life(icon);
-    tweens.DelayedCall(kEmotionSeconds, [life] {
-        if (life && engine::Engine::Current().pool().IsSpawned(life.get())) engine::Engine::Current().pool().Despawn(life.get());
-    }, false).SetTarget(icon, [life] { return static_cast<bool>(life); });
+    emotion->SetPosIcon(camera, gameObject()->GetComponentInParent<engine::Canvas>(), boat,
+                        glm::vec3(m_iconOffset, 0), 1);
+    emotion->DisplayIcon(engine::Sprite::Find(picture));
 }
 
 void UIInGame::OnCreateIconCrash(const std::any& sender) { ShowEmotion(sender, m_iconCrash); }
@@ -484,7 +490,7 @@ void UIInGame::OnActiveButtonShark(const std::any& /*sender*/) {
 }
 
 void UIInGame::OpenLevelDialog(const char* path) {
-    LevelDialogStack::Ensure()->CreatePopUp(path, DialogAppear::None, kDialogAppearSeconds, true, true);
+    LevelDialogs::Open(path, true);
     MainGameController::SetMainGameState(GameState::Paused);
 }
 

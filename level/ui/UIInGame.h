@@ -8,13 +8,13 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "core/GamePlayType.h"
 #include "core/TypeBoosterIngame.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/LayoutHooks.h"
 #include "level/limit/UILimitedTimeManager.h"
+#include "level/map/GamePlayType.h"
 #include "level/slot/BoatFlyToTarget.h"
 
 namespace engine {
@@ -31,7 +31,7 @@ namespace ostrivo {
 
 class ButtonBoosterBehaviour;
 class MainGameController;
-class LevelPopups;
+class MapLoader;
 class LevelServices;
 
 // The level screen over the board: the boat speed of the theme, the camera's zoom onto each new
@@ -73,7 +73,9 @@ public:
     void SetMainGameController(MainGameController* controller);
     void SetLimitManager(UILimitedTimeManager* limitManager);
     void SetMainCamera(engine::Camera* camera);
-    // The map loader, after placing a map: its width in tiles and the board's scale.
+    // The map loader whose maps the camera frames (found in the scene when not set).
+    void SetMapLoader(MapLoader* mapLoader);
+    // A map's width in tiles and the board's scale, for a screen without a map loader.
     void SetMapMetrics(int widthRatio, float mapRatioScale);
 
     // The theme's boat speed; before every level start (cloud close) and when enabled.
@@ -133,6 +135,10 @@ private:
     void PostTip(const char* text, bool moveTip);
     void ShowEmotion(const std::any& sender, const std::vector<std::string>& pictures);
     void OpenLevelDialog(const char* path);
+    void ReadMapMetrics();
+    // The scene's limits, found once when not set.
+    UILimitedTimeManager* Limits();
+    void SetHooks(bool on);
 
     std::array<engine::Ref<ButtonBoosterBehaviour>, 3> m_arrayButton;  // by TypeBoosterIngame
     engine::Ref<ButtonBoosterBehaviour> m_buttonAddTime;
@@ -141,6 +147,7 @@ private:
     std::array<engine::Ref<engine::GameObject>, 2> m_arrayButtonTools;
     engine::Ref<UILimitedTimeManager> m_uiLimitedModeManager;
     engine::Ref<MainGameController> m_mainGameController;
+    engine::Ref<MapLoader> m_mapLoader;
     engine::Ref<engine::Camera> m_mainCamera;
     engine::Ref<engine::RectTransform> m_slotRectrans;
     engine::Ref<engine::Animator> m_animFadeScene;
@@ -162,8 +169,7 @@ private:
     std::vector<BoatTargetDataModel> m_arrayBoatTargetDataModel;
     engine::Tween m_cameraTween;
 
-    // While the screen lives it opens the level's dialogs and shows the total.
-    std::unique_ptr<LevelPopups> m_levelPopups;
+    // While the screen lives the level controller's total-boat display reaches it.
     std::unique_ptr<LevelServices> m_levelServices;
     LevelServices* m_previousServices = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "engine/ui/Sprite.h"
 #include "level/MainGameControllerSeams.h"
 #include "level/ui/ButtonBoosterBehaviour.h"
+#include "level/ui/LevelDialogs.h"
 
 namespace ostrivo {
 namespace {
@@ -22,12 +23,12 @@ constexpr float kBlackAlpha = 0.7f;
 }  // namespace
 
 void UIPopUpTakeReward::BindHandlers(engine::LayoutBinder& binder) {
-    LevelPopUp::BindHandlers(binder);
+    UIPopUp::BindHandlers(binder);
     binder.Bind("OnButtonGet", this, &UIPopUpTakeReward::OnButtonGet);
 }
 
 void UIPopUpTakeReward::OnLayoutLoaded(engine::Layout& layout) {
-    LevelPopUp::OnLayoutLoaded(layout);
+    UIPopUp::OnLayoutLoaded(layout);
     m_imgBlack = layout.Find<engine::Image>("ImgBlack");
     m_parentReward = layout.FindObject("RewardHolder")->transform();
     m_imgReward = layout.Find<engine::Image>("ImgReward");
@@ -38,7 +39,8 @@ void UIPopUpTakeReward::OnLayoutLoaded(engine::Layout& layout) {
 }
 
 void UIPopUpTakeReward::Start() {
-    LevelPopUp::Start();
+    LevelDialogs::AddCloseButtonTick(*this);
+    UIPopUp::Start();
     if (!m_originalRecorded && m_parentReward) {
         m_originalRecorded = true;
         m_ogirinalRewardScale = m_parentReward->localScale();
@@ -137,7 +139,7 @@ void UIPopUpTakeReward::OnButtonGet() {
             auto action = self->OnOpenItem;  // the close clears it
             action();
         }
-        self->ClosePopUp(true);
+        self->ClosePopUp(true, false);
     }, false).SetTarget(this, [self] { return static_cast<bool>(self); });
 }
 
@@ -160,7 +162,7 @@ void UIPopUpTakeReward::ClosePopUp(bool hasSound, bool closeByButtonBack) {
         engine::TweenModule::Get().Kill(m_imgReward->transform());
         m_imgReward->transform()->SetLocalScale(glm::vec3(1));
     }
-    LevelPopUp::ClosePopUp(hasSound, closeByButtonBack);
+    UIPopUp::ClosePopUp(hasSound, closeByButtonBack);
 }
 
 }  // namespace ostrivo

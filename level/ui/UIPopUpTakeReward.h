@@ -9,7 +9,7 @@
 
 #include "core/TypeBoosterIngame.h"
 #include "engine/runtime/Object.h"
-#include "level/ui/LevelPopUp.h"
+#include "core/UIPopUp.h"
 
 namespace engine {
 class GameObject;
@@ -22,7 +22,7 @@ namespace ostrivo {
 class ButtonBoosterBehaviour;
 
 // Shows a won booster and, on "get", flies it to its button (or a given point), then closes.
-class UIPopUpTakeReward : public LevelPopUp {
+class UIPopUpTakeReward : public UIPopUp {
 public:
     static constexpr float CloseAfterGet = 1.5f;
 
@@ -35,7 +35,7 @@ public:
     void Start() override;
     void BindHandlers(engine::LayoutBinder& binder) override;
     void OnLayoutLoaded(engine::Layout& layout) override;
-    void ClosePopUp(bool hasSound = true, bool closeByButtonBack = false) override;
+    void ClosePopUp(bool hasSound, bool closeByButtonBack) override;
 
     void SetupReward(TypeBoosterIngame type, ButtonBoosterBehaviour* targetPos, bool isEndGame);
     void SetupReward(TypeBoosterIngame type, glm::vec3 targetPos, bool isEndGame);

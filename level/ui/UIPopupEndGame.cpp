@@ -27,7 +27,7 @@
 #include "level/limit/UILimitedTimeManager.h"
 #include "level/slot/UISlotManager.h"
 #include "level/ui/ButtonBoosterBehaviour.h"
-#include "level/ui/LevelDialogStack.h"
+#include "level/ui/LevelDialogs.h"
 #include "level/ui/LevelTransition.h"
 #include "level/ui/LevelUiFeatures.h"
 #include "level/ui/LevelUiRegistry.h"
@@ -86,7 +86,7 @@ void AddOwned(TypeBoosterIngame type, int amount) {
 }  // namespace
 
 void UIPopupEndGame::BindHandlers(engine::LayoutBinder& binder) {
-    LevelPopUp::BindHandlers(binder);
+    UIPopUp::BindHandlers(binder);
     binder.Bind("OnButtonNext", this, &UIPopupEndGame::OnButtonNext);
     binder.Bind("OnButtonReplay", this, &UIPopupEndGame::OnButtonReplay);
     binder.Bind("OnButtonHome", this, &UIPopupEndGame::OnButtonHome);
@@ -95,7 +95,7 @@ void UIPopupEndGame::BindHandlers(engine::LayoutBinder& binder) {
 }
 
 void UIPopupEndGame::OnLayoutLoaded(engine::Layout& layout) {
-    LevelPopUp::OnLayoutLoaded(layout);
+    UIPopUp::OnLayoutLoaded(layout);
     m_panelWinLose = {layout.FindObject("ViewWin"), layout.FindObject("ViewLose"), layout.FindObject("ViewContinue"),
                       layout.FindObject("ViewWinNext")};
     m_arrayButtonPlay = {layout.FindObject("BtnContinueBooster"), layout.FindObject("BtnContinueAds"),
@@ -126,13 +126,14 @@ void UIPopupEndGame::OnLayoutLoaded(engine::Layout& layout) {
 }
 
 void UIPopupEndGame::OnEnable() {
-    LevelPopUp::OnEnable();
+    UIPopUp::OnEnable();
     m_isButtonClicked = false;
     m_isFirstLevel = ProfileManager::Instance()->Level() == 0;
 }
 
 void UIPopupEndGame::Start() {
-    LevelPopUp::Start();
+    LevelDialogs::AddCloseButtonTick(*this);
+    UIPopUp::Start();
     if (m_isFirstLevel) LevelSeams::Services().LogEvent("first_game_result");
 }
 
@@ -328,8 +329,7 @@ void UIPopupEndGame::OnButtonAds() {
             const TypeBoosterIngame type = self->m_rewardType;
             AddOwned(type, 1);
             LevelUiSeams::Services().LogBoosterEarn(type, 1, "ads", 0);
-            auto* reward = LevelDialogStack::Ensure()->CreatePopUp<UIPopUpTakeReward>(
-                OstrivoConfig::UI_POPUP_TAKE_REWARD, DialogAppear::None, 0.4f, true, false);
+            auto* reward = LevelDialogs::Open<UIPopUpTakeReward>(OstrivoConfig::UI_POPUP_TAKE_REWARD, false);
             self->ShowRewardButtons(false);
             auto again = [self] {
                 if (!self) return;
@@ -369,7 +369,7 @@ void UIPopupEndGame::StartLevelAfterClouds() {
         PostEvent(self.get(), EventInGameConfig::ExtendSlotIngame);
         PostEvent(self.get(), EventInGameConfig::OnEnableButtonInGame);
         LevelUiSeams::Services().ShowInterstitialAdsBoat();
-        self->ClosePopUp(true);
+        self->ClosePopUp(true, false);
     });
 }
 
@@ -426,7 +426,7 @@ void UIPopupEndGame::RevivalContinue() {
         PostEvent(this, EventInGameConfig::ExtendSlotIngame, -kRevivalBoatsBack);
         MainGameController::ContinueMainGameState();
         services.LogAchievement(AchievementID::USE_REVIVAL, 1, true);
-        ClosePopUp(true);
+        ClosePopUp(true, false);
         services.LogBoosterSpend(TypeBoosterIngame::Revival, 1, "main_game", 0);
         return;
     }
@@ -437,7 +437,7 @@ void UIPopupEndGame::RevivalContinue() {
         MainGameController::ContinueMainGameState();
         PostEvent(this, EventInGameConfig::ExtendSlotIngame, -kRevivalBoatsBack);
         services.LogAchievement(AchievementID::USE_REVIVAL, 1, true);
-        ClosePopUp(true);
+        ClosePopUp(true, false);
         return;
     }
     engine::Ref<UIPopupEndGame> self(this);
@@ -448,7 +448,7 @@ void UIPopupEndGame::RevivalContinue() {
             PostEvent(self.get(), EventInGameConfig::OnLoadCurrentLevel, kRevivalBoatsBack);
             MainGameController::ContinueMainGameState();
             PostEvent(self.get(), EventInGameConfig::ExtendSlotIngame, -kRevivalBoatsBack);
-            self->ClosePopUp(true);
+            self->ClosePopUp(true, false);
         },
         {}, "result_continue", true);
 }
@@ -463,7 +463,7 @@ void UIPopupEndGame::SlotContinue() {
         profile->SetAddSlotCount(profile->AddSlotCount() - 1);
         PostEvent(this, EventInGameConfig::ExtendSlotIngame, 1);
         MainGameController::ContinueMainGameState();
-        ClosePopUp(true);
+        ClosePopUp(true, false);
         services.LogBoosterSpend(TypeBoosterIngame::AddSlot, 1, "main_game", 0);
         return;
     }
@@ -473,7 +473,7 @@ void UIPopupEndGame::SlotContinue() {
         profile->CurrencyCoinSpend(m_coinUseSlotValue, "booster_extraslot", profile->Level());
         MainGameController::ContinueMainGameState();
         PostEvent(this, EventInGameConfig::ExtendSlotIngame, 1);
-        ClosePopUp(true);
+        ClosePopUp(true, false);
         return;
     }
     engine::Ref<UIPopupEndGame> self(this);
@@ -484,7 +484,7 @@ void UIPopupEndGame::SlotContinue() {
             PostEvent(self.get(), EventInGameConfig::OnLoadCurrentLevel, -1);
             MainGameController::ContinueMainGameState();
             PostEvent(self.get(), EventInGameConfig::ExtendSlotIngame, 1);
-            self->ClosePopUp(true);
+            self->ClosePopUp(true, false);
         },
         {}, "result_continue", true);
 }

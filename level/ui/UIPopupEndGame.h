@@ -7,7 +7,7 @@
 #include "engine/runtime/Object.h"
 #include "level/GameState.h"
 #include "level/MainGameControllerSeams.h"
-#include "level/ui/LevelPopUp.h"
+#include "core/UIPopUp.h"
 
 namespace engine {
 class Button;
@@ -27,7 +27,7 @@ class UILimitedTimeManager;
 // replay-only lose view and the continue view. A win writes the pending rewards, raises the level
 // and submits it to the all-time leaderboard; the ad-reward button gives a booster per ad; next,
 // replay and home lead on behind the cloud transition.
-class UIPopupEndGame : public LevelPopUp, public LevelEndGameDialog {
+class UIPopupEndGame : public UIPopUp, public LevelEndGameDialog {
 public:
     enum View { ViewWin = 0, ViewLose = 1, ViewContinue = 2, ViewWinNext = 3 };
 

@@ -9,6 +9,7 @@
 #include "engine/ui/LayoutBinder.h"
 #include "level/MainGameController.h"
 #include "level/MainGameControllerSeams.h"
+#include "level/ui/LevelDialogs.h"
 #include "level/ui/LevelTransition.h"
 #include "level/ui/LevelUiServices.h"
 
@@ -16,11 +17,16 @@ namespace ostrivo {
 
 void UIPopupPause::OnEnable() {
     m_isButtonClicked = false;
-    LevelPopUp::OnEnable();
+    UIPopUp::OnEnable();
+}
+
+void UIPopupPause::Start() {
+    LevelDialogs::AddCloseButtonTick(*this);
+    UIPopUp::Start();
 }
 
 void UIPopupPause::BindHandlers(engine::LayoutBinder& binder) {
-    LevelPopUp::BindHandlers(binder);
+    UIPopUp::BindHandlers(binder);
     binder.Bind("OnButtonHome", this, &UIPopupPause::OnButtonHome);
     binder.Bind("OnButtonReplay", this, &UIPopupPause::OnButtonReplay);
     binder.Bind("OnButtonBack", this, &UIPopupPause::OnButtonBack);
@@ -51,7 +57,7 @@ void UIPopupPause::OnButtonReplay() {
     LevelTransition::After(this, LevelTransition::LevelStartDelay, [self] {
         PostEvent(self.get(), EventInGameConfig::OnLoadCurrentLevel);
         LevelUiSeams::Services().ShowInterstitialAdsBoat();
-        self->ClosePopUp(true);
+        self->ClosePopUp(true, false);
     });
 }
 
@@ -60,7 +66,7 @@ void UIPopupPause::OnButtonBack() {
     m_isButtonClicked = true;
     LevelSeams::Services().PlayButtonSoundEx();
     MainGameController::SetMainGameState(GameState::Playing);
-    ClosePopUp(true);
+    ClosePopUp(true, false);
 }
 
 }  // namespace ostrivo

@@ -1,14 +1,15 @@
 #pragma once
-#include "level/ui/LevelPopUp.h"
+#include "core/UIPopUp.h"
 
 namespace ostrivo {
 
 // The pause dialog: home, replay, or back to the board. One press per showing counts.
-class UIPopupPause : public LevelPopUp {
+class UIPopupPause : public UIPopUp {
 public:
     bool m_isButtonClicked = false;
 
     void OnEnable() override;
+    void Start() override;
     void BindHandlers(engine::LayoutBinder& binder) override;
 
     void OnButtonHome();

@@ -12,13 +12,19 @@
 #include "engine/ui/Text.h"
 #include "level/MainGameController.h"
 #include "level/MainGameControllerSeams.h"
+#include "level/ui/LevelDialogs.h"
 #include "level/ui/LevelTransition.h"
 #include "level/ui/LevelUiServices.h"
 
 namespace ostrivo {
 
+void UIPopupTimeUp::Start() {
+    LevelDialogs::AddCloseButtonTick(*this);
+    UIPopUp::Start();
+}
+
 void UIPopupTimeUp::BindHandlers(engine::LayoutBinder& binder) {
-    LevelPopUp::BindHandlers(binder);
+    UIPopUp::BindHandlers(binder);
     binder.Bind("OnButtonOutTimeCount", this, &UIPopupTimeUp::OnButtonOutTimeCount);
     binder.Bind("OnButtonOutTimeCoin", this, &UIPopupTimeUp::OnButtonOutTimeCoin);
     binder.Bind("OnButtonOutTimeAds", this, &UIPopupTimeUp::OnButtonOutTimeAds);
@@ -26,7 +32,7 @@ void UIPopupTimeUp::BindHandlers(engine::LayoutBinder& binder) {
 }
 
 void UIPopupTimeUp::OnLayoutLoaded(engine::Layout& layout) {
-    LevelPopUp::OnLayoutLoaded(layout);
+    UIPopUp::OnLayoutLoaded(layout);
     m_arrayButton = {layout.FindObject("BtnUseTime"), layout.FindObject("BtnCoin"), layout.FindObject("BtnAds")};
     m_txtTimeUpCount = layout.Find<engine::Text>("TextTimeUpCount");
     m_txtCoinCount = layout.Find<engine::Text>("TextCoinCount");
@@ -67,7 +73,7 @@ void UIPopupTimeUp::OnButtonOutTimeCount() {
     PostEvent(this, EventInGameConfig::OnBoosterAddTime);
     PostEvent(this, EventInGameConfig::OnUpdateBoosterTime);
     PostEvent(this, EventInGameConfig::RemoveBoatTutorial);
-    ClosePopUp(true);
+    ClosePopUp(true, false);
 }
 
 void UIPopupTimeUp::OnButtonOutTimeCoin() {
@@ -78,7 +84,7 @@ void UIPopupTimeUp::OnButtonOutTimeCoin() {
     MainGameController::SetMainGameState(GameState::Playing);
     PostEvent(this, EventInGameConfig::RemoveBoatTutorial);
     PostEvent(this, EventInGameConfig::OnBoosterAddTime);
-    ClosePopUp(true);
+    ClosePopUp(true, false);
 }
 
 void UIPopupTimeUp::OnButtonOutTimeAds() {
@@ -90,7 +96,7 @@ void UIPopupTimeUp::OnButtonOutTimeAds() {
             MainGameController::SetMainGameState(GameState::Playing);
             PostEvent(self.get(), EventInGameConfig::RemoveBoatTutorial);
             PostEvent(self.get(), EventInGameConfig::OnBoosterAddTime);
-            self->ClosePopUp(true);
+            self->ClosePopUp(true, false);
         },
         {}, "result_continue", true);
 }

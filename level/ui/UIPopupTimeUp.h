@@ -2,7 +2,8 @@
 #include <array>
 
 #include "engine/runtime/Object.h"
-#include "level/ui/LevelPopUp.h"
+#include "core/UIPopUp.h"
+#include "level/MainGameControllerSeams.h"
 
 namespace engine {
 class GameObject;
@@ -13,17 +14,18 @@ namespace ostrivo {
 
 // The one continue offer of a timed level that ran out of time: an owned add-time booster, coins,
 // or a rewarded ad; or home.
-class UIPopupTimeUp : public LevelPopUp {
+class UIPopupTimeUp : public UIPopUp, public LevelTimeUpDialog {
 public:
     static constexpr const char* CurrencyName = "booster_addtime";
 
     int m_coinUseMoreTime = 1500;
 
+    void Start() override;
     void BindHandlers(engine::LayoutBinder& binder) override;
     void OnLayoutLoaded(engine::Layout& layout) override;
 
     // After the level controller opened it: which of the three offers shows.
-    void Setup();
+    void Setup() override;
 
     void OnButtonOutTimeCount();
     void OnButtonOutTimeCoin();

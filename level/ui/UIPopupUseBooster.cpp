@@ -11,6 +11,7 @@
 #include "level/MainGameController.h"
 #include "level/MainGameControllerSeams.h"
 #include "level/ui/ButtonBoosterBehaviour.h"
+#include "level/ui/LevelDialogs.h"
 #include "level/ui/LevelUiFeatures.h"
 #include "level/ui/LevelUiServices.h"
 
@@ -23,8 +24,13 @@ std::string AddSlotPlacement() {
 
 }  // namespace
 
+void UIPopupUseBooster::Start() {
+    LevelDialogs::AddCloseButtonTick(*this);
+    UIPopUp::Start();
+}
+
 void UIPopupUseBooster::BindHandlers(engine::LayoutBinder& binder) {
-    LevelPopUp::BindHandlers(binder);
+    UIPopUp::BindHandlers(binder);
     binder.Bind("OnButtonUseSlot", this, &UIPopupUseBooster::OnButtonUseSlot);
     binder.Bind("OnButtonUseSlotAds", this, &UIPopupUseBooster::OnButtonUseSlotAds);
     binder.Bind("OnButtonUseSlotRemove", this, &UIPopupUseBooster::OnButtonUseSlotRemove);
@@ -32,7 +38,7 @@ void UIPopupUseBooster::BindHandlers(engine::LayoutBinder& binder) {
 }
 
 void UIPopupUseBooster::OnLayoutLoaded(engine::Layout& layout) {
-    LevelPopUp::OnLayoutLoaded(layout);
+    UIPopUp::OnLayoutLoaded(layout);
     m_imgIconRemove = layout.Find<engine::Image>("IconRemove");
     m_arrayContentTips = {layout.FindObject("ContentSlot"), layout.FindObject("ContentSlotRemove")};
     m_arrayButtonUseFirst = {layout.FindObject("BtnUseSlot"), layout.FindObject("BtnUseSlotAds")};
@@ -67,7 +73,7 @@ void UIPopupUseBooster::OnButtonUseSlot() {
     LevelSeams::Services().PlayButtonSoundEx();
     profile->SetAddSlotCount(profile->AddSlotCount() - 1);
     PostEvent(this, EventInGameConfig::ExtendSlotIngame, 1);
-    ClosePopUp(true);
+    ClosePopUp(true, false);
 }
 
 void UIPopupUseBooster::OnButtonUseSlotAds() {
@@ -81,7 +87,7 @@ void UIPopupUseBooster::OnButtonUseSlotAds() {
             PostEvent(self.get(), EventInGameConfig::ExtendSlotIngame, 1);
             LevelUiSeams::Services().LogBoosterEarn(TypeBoosterIngame::AddSlot, 1, "ads", 1);
             LevelUiSeams::Services().LogBoosterSpend(TypeBoosterIngame::AddSlot, 1, "ads", 1);
-            self->ClosePopUp(true);
+            self->ClosePopUp(true, false);
         },
         {}, AddSlotPlacement(), true);
 }
@@ -96,7 +102,7 @@ void UIPopupUseBooster::OnButtonUseSlotRemove() {
     PostEvent(this, EventInGameConfig::OnDisableButtonInGame);
     PostEvent(this, EventInGameConfig::RemoveRandomCoupleBoat);
     PostEvent(this, EventInGameConfig::OnUpdateBoosterTime);
-    ClosePopUp(true);
+    ClosePopUp(true, false);
     // The board stands still until the pair removal ends.
     MainGameController::SetMainGameState(GameState::Paused);
 }
@@ -118,7 +124,7 @@ void UIPopupUseBooster::OnButtonUseSlotRemoveAds() {
                 profile->SetAddSlotCount(profile->AddSlotCount() - 1);
                 PostEvent(self.get(), EventInGameConfig::OnUpdateBoosterTime);
             }
-            self->ClosePopUp(true);
+            self->ClosePopUp(true, false);
             MainGameController::SetMainGameState(GameState::Paused);
         },
         {}, AddSlotPlacement(), true);
@@ -126,7 +132,7 @@ void UIPopupUseBooster::OnButtonUseSlotRemoveAds() {
 
 void UIPopupUseBooster::ClosePopUp(bool hasSound, bool closeByButtonBack) {
     MainGameController::SetMainGameState(GameState::Playing);
-    LevelPopUp::ClosePopUp(hasSound, closeByButtonBack);
+    UIPopUp::ClosePopUp(hasSound, closeByButtonBack);
 }
 
 }  // namespace ostrivo

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "engine/runtime/Object.h"
-#include "level/ui/LevelPopUp.h"
+#include "core/UIPopUp.h"
+#include "level/MainGameControllerSeams.h"
 
 namespace engine {
 class GameObject;
@@ -15,16 +16,17 @@ namespace ostrivo {
 // The booster offer at the fresh start of a level from index 23 on, after losses: an extra slot
 // (first offer) or an extra slot and a pair removal (third attempt). Until the remove booster is
 // in the game, every offer is the extra-slot one.
-class UIPopupUseBooster : public LevelPopUp {
+class UIPopupUseBooster : public UIPopUp, public LevelUseBoosterDialog {
 public:
     std::array<std::string, 2> m_arrayRemoveSprite{"icon_remove_dino", "icon_remove"};  // 0 dinosaur, 1 boat
     bool m_isFirstShow = false;
 
+    void Start() override;
     void BindHandlers(engine::LayoutBinder& binder) override;
     void OnLayoutLoaded(engine::Layout& layout) override;
-    void ClosePopUp(bool hasSound = true, bool closeByButtonBack = false) override;
+    void ClosePopUp(bool hasSound, bool closeByButtonBack) override;
 
-    void ShowPopupByPlayCount(int count);
+    void ShowPopupByPlayCount(int count) override;
 
     void OnButtonUseSlot();
     void OnButtonUseSlotAds();

@@ -10,7 +10,9 @@
 #include "engine/runtime/Camera.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/LayoutLoader.h"
-#include "level/ui/LevelDialogStack.h"
+#include "core/GameUtils.h"
+#include "core/UIPopUpManager.h"
+#include "level/ui/LevelDialogs.h"
 #include "level/ui/LevelUiFeatures.h"
 #include "level/ui/LevelUiRegistry.h"
 #include "level/ui/LevelUiServices.h"
@@ -68,8 +70,8 @@ public:
         calls.push_back("daily " + std::string(id) + " " + std::to_string(value) + (save ? " saved" : ""));
     }
     void StopSound(const std::string& path) override { calls.push_back("stop " + path); }
-    void PlaySoundBackground(GamePlayType type, bool) override {
-        calls.push_back("music " + std::to_string(static_cast<int>(type)));
+    void PlaySoundBackground(int type, bool) override {
+        calls.push_back("music " + std::to_string(type));
     }
     void StopSoundBackground() override { calls.push_back("stop music"); }
     void PlayButtonSound() override { calls.push_back("click"); }
@@ -98,6 +100,8 @@ protected:
         LevelTest::SetUp();
         LevelUiSeams::SetServices(&m_ui);
         RegisterLevelUi();
+        GameUtils::RegisterLayoutComponents();
+        engine::LayoutLoader::Instantiate(UIPopUpManager::LayoutPath);  // the scene's dialog layer
         m_savedFeatures = {LevelUiFeatures::Shop, LevelUiFeatures::DailyReward, LevelUiFeatures::Shuffle,
                            LevelUiFeatures::Remove, LevelUiFeatures::Tutorial};
     }
@@ -122,20 +126,26 @@ protected:
         return go ? go->GetComponent<UIInGame>() : nullptr;
     }
     // A dialog of the scene's stack by layout path, and its component.
+    static engine::GameObject* DialogObject(const char* path) {
+        UIPopUpManager* manager = UIPopUpManager::Instance();
+        if (!manager) return nullptr;
+        for (const auto& popUp : manager->m_listPopUp) {
+            if (popUp && popUp->name() == UIPopUpManager::LayoutName(path)) return popUp.get();
+        }
+        return nullptr;
+    }
     template <class T>
     static T* Dialog(const char* path) {
-        LevelDialogStack* stack = LevelDialogStack::Current();
-        engine::GameObject* go = stack ? stack->Find(path) : nullptr;
+        engine::GameObject* go = DialogObject(path);
         return go ? go->GetComponent<T>() : nullptr;
     }
     static bool IsOpen(const char* path) {
-        LevelDialogStack* stack = LevelDialogStack::Current();
-        engine::GameObject* go = stack ? stack->Find(path) : nullptr;
+        engine::GameObject* go = DialogObject(path);
         return go && go->activeSelf();
     }
     template <class T>
     static T* Open(const char* path) {
-        return LevelDialogStack::Ensure()->CreatePopUp<T>(path, DialogAppear::None, 0.4f, true, true);
+        return LevelDialogs::Open<T>(path, true);
     }
 
 private:
