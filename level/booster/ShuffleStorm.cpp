@@ -19,6 +19,8 @@
 #include "level/GameState.h"
 #include "level/MainGameControllerSeams.h"
 #include "level/boat/BoatController.h"
+#include "level/boat/DirectionTrigger.h"
+#include "engine/physics/Collider.h"
 
 namespace ostrivo {
 namespace {
@@ -26,6 +28,14 @@ namespace {
 using Events = EventInGameConfig;
 
 constexpr float kTintIn = 0.5f;
+
+// A boat in the storm flies over the lane around the board; its fence sensor must not take that
+// for the boat leaving the board.
+void SenseFences(BoatController& boat, bool on) {
+    if (DirectionTrigger* sensor = boat.directionTrigger()) {
+        if (auto* collider = sensor->GetComponent<engine::Collider>()) collider->SetEnabled(on);
+    }
+}
 constexpr float kTintOutAt = 2.5f;
 
 glm::vec3 MoveTowards(const glm::vec3& from, const glm::vec3& to, float maxStep) {
@@ -155,6 +165,7 @@ void ShuffleStorm::OnStormArrived() {
 void ShuffleStorm::AddBoatToTarget(BoatController& objectFly, const engine::Transform& tarGet) {
     LevelGameState::Set(GameState::Paused);
     objectFly.TurnBoatAcction(false);
+    SenseFences(objectFly, false);
     boats.emplace_back(&objectFly);
     m_boatTarGetPosition.push_back(tarGet.position());
     m_boatTarGetRoatation.push_back(tarGet.localEulerAngles());
@@ -170,7 +181,10 @@ void ShuffleStorm::AddBoatToTarget(BoatController& objectFly, const engine::Tran
         ShuffleStorm* s = self.get();
         if (!s || !s->m_theStomeIsOver) return;
         s->m_endStomeExcute = true;
-        if (BoatController* b = boat.get()) b->TurnBoatAcction(true);
+        if (BoatController* b = boat.get()) {
+            b->TurnBoatAcction(true);
+            SenseFences(*b, true);
+        }
         LevelGameState::Set(GameState::Playing);
     }, false).SetTarget(this, alive);
 }

@@ -14,7 +14,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/LayoutHooks.h"
 #include "level/limit/UILimitedTimeManager.h"
-#include "level/map/GamePlayType.h"
+#include "core/GamePlayType.h"
 #include "level/slot/BoatFlyToTarget.h"
 
 namespace engine {

@@ -81,6 +81,7 @@ TEST_F(BoardShuffleTest, SwapsExactlyThePairsItsDrawsGiveAndLeavesMovingAndOutsi
         // Released: colliders back on, the lie swapped with the heading.
         for (const auto& [order, other] : partner) {
             EXPECT_TRUE(Boat(order)->Parts().BoatCollider->enabled()) << order;
+            EXPECT_FALSE(Boat(order)->IsOutOfPacking) << order;  // the storm crossed no fence for it
             EXPECT_EQ(engine::Transform::NormalizeAngle(Boat(order)->CurrentRotation().y),
                       Boat(order)->transform()->localEulerAngles().y)
                 << order;

@@ -145,11 +145,14 @@ protected:
 
     MapLoader& Loader() { return *m_board.Loader; }
 
-    // Places the map; the boats then idle on the board.
+    // Places the map and starts its game, as the level controller does; the boats then idle on
+    // the board inside their lane.
     void Load(int width, int height, const std::vector<MapObject>& objects) {
         m_mapText = MapText(width, height, objects);
         Loader().m_allMaps = {"Test.tmx"};
-        ASSERT_TRUE(Loader().LoadMap({})) << Loader().LastError();
+        Loader().LoadMap({});
+        ASSERT_TRUE(Loader().LastError().empty()) << Loader().LastError();
+        Post(EventInGameConfig::OnNewGameStart);
         Frames(2);
     }
     BoatController* Boat(int order) {

@@ -92,7 +92,8 @@ TEST_F(DressingTest, ANewBoardGetsItsSharksUnderTheMapAndLosesThemWhenUnloaded) 
     auto* dressing = engine::GameObject::Create("Dressing")->AddComponent<BoardDressing>();
     dressing->m_mapLoader = &loader;
     dressing->SetMapSource(source);
-    ASSERT_TRUE(loader.LoadMap({}));
+    loader.LoadMap({});
+    ASSERT_TRUE(loader.LastError().empty()) << loader.LastError();
     dressing->DressBoard();
 
     engine::Transform* group = loader.transform()->Find(BoardDressing::SharkGroup);
