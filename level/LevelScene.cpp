@@ -8,6 +8,7 @@
 #include "level/map/MapLoader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutLoader.h"
+#include "level/booster/LevelBoosterParts.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "level/MainGameController.h"
@@ -144,6 +145,7 @@ void BuildLevelScene() {
         };
     }
     hooks.MapLoadFailed = [](const std::string& what) { engine::Log::Error("level scene: no board: " + what); };
+    BuildBoosterParts(board, screenObject, screen, controller, bar);
     controllerObject->SetActive(true);
 }
 
