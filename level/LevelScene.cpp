@@ -9,6 +9,7 @@
 #include "level/map/MapLoader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutLoader.h"
+#include "level/booster/LevelBoosterParts.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "level/MainGameController.h"
@@ -165,6 +166,7 @@ void BuildLevelScene() {
         BoatAchievementManager::Instance()->LogAchievement(id, value, save);
     };
     hooks.MapLoadFailed = [](const std::string& what) { engine::Log::Error("level scene: no board: " + what); };
+    BuildBoosterParts(board, screenObject, screen, controller, bar);
     controllerObject->SetActive(true);
 }
 

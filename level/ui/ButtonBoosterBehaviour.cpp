@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "level/MainGameController.h"
 #include "level/MainGameControllerSeams.h"
+#include "level/booster/BoosterInGameController.h"
 #include "level/ui/LevelDialogs.h"
 #include "level/ui/LevelUiServices.h"
 #include "level/ui/UIPopUpTakeReward.h"
@@ -111,6 +112,8 @@ void ButtonBoosterBehaviour::OnButtonAddSlot() {
         LevelUiSeams::Services().OpenBuyBooster(TypeBoosterIngame::AddSlot);
         return;
     }
+    // A booster that would do nothing now is refused before one is spent.
+    if (!BoosterInGameController::CanUseBooster(TypeBoosterIngame::AddSlot)) return;
     ProfileManager* profile = ProfileManager::Instance();
     LevelUiSeams::Services().LogAchievementDailySequence(AchievementID::USE_CELL, 1, true);
     profile->SetAddSlotCount(profile->AddSlotCount() - 1);
@@ -126,6 +129,8 @@ void ButtonBoosterBehaviour::OnButtonMix() {
         LevelUiSeams::Services().OpenBuyBooster(TypeBoosterIngame::Shuffle);
         return;
     }
+    // A booster that would do nothing now is refused before one is spent.
+    if (!BoosterInGameController::CanUseBooster(TypeBoosterIngame::Shuffle)) return;
     ProfileManager* profile = ProfileManager::Instance();
     LevelUiSeams::Services().LogAchievement(AchievementID::USE_SWAP, 1, true);
     profile->SetShuffleCount(profile->ShuffleCount() - 1);
@@ -140,6 +145,8 @@ void ButtonBoosterBehaviour::OnButtonRemoveCouple() {
         LevelUiSeams::Services().OpenBuyBooster(TypeBoosterIngame::Remove);
         return;
     }
+    // A booster that would do nothing now is refused before one is spent.
+    if (!BoosterInGameController::CanUseBooster(TypeBoosterIngame::Remove)) return;
     ProfileManager* profile = ProfileManager::Instance();
     profile->SetRemoveBoatCount(profile->RemoveBoatCount() - 1);
     LevelUiSeams::Services().StartRemoveSequence();

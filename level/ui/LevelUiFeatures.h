@@ -8,9 +8,9 @@ namespace ostrivo {
 struct LevelUiFeatures {
     static inline bool Shop = false;         // the cosmetic shop dialog
     static inline bool DailyReward = false;  // the daily-reward dialog
-    static inline bool Shuffle = false;      // the shuffle storm on the board
-    static inline bool Remove = false;       // the pair removal on the board
-    static inline bool Tutorial = false;     // the in-level tutorial of the first level
+    static inline bool Shuffle = true;       // the shuffle storm on the board
+    static inline bool Remove = true;        // the pair removal on the board
+    static inline bool Tutorial = true;      // the in-level tutorial of the first level
 };
 
 }  // namespace ostrivo

@@ -9,6 +9,8 @@
 #include "core/UIBannerAutoResize.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Log.h"
+#include "level/booster/BoosterInGameController.h"
+#include "level/booster/UIPopupBuyBooster.h"
 #include "online/NakamaManager.h"
 #include "services/AdsManager.h"
 #include "services/TrackingManager.h"
@@ -78,11 +80,15 @@ void LevelUiServices::LoadHomeScene() { KSSceneManager::Instance()->LoadScene(Sc
 
 void LevelUiServices::LoadMiniGame() { GameUtils::LoadMiniGame(); }
 
-void LevelUiServices::StartRemoveSequence() { engine::Log::Info("level: the remove booster is not in this build"); }
-
-void LevelUiServices::OpenBuyBooster(TypeBoosterIngame type) {
-    engine::Log::Info("level: no buy-booster dialog in this build for " + TrackingManager::GetBoosterCurrencyName(type));
+void LevelUiServices::StartRemoveSequence() {
+    if (BoosterInGameController* booster = engine::FindObjectOfType<BoosterInGameController>()) {
+        booster->StartRemoveSequence(false);
+    } else {
+        engine::Log::Error("level: no remove booster in this scene");
+    }
 }
+
+void LevelUiServices::OpenBuyBooster(TypeBoosterIngame type) { UIPopupBuyBooster::Open(type); }
 
 LevelUiServices& LevelUiSeams::Services() { return g_services ? *g_services : g_managers; }
 

@@ -86,6 +86,8 @@ public:
 
     // The map loader, at every load: the target list emptied, the buttons of the level, the tips.
     void ResetTarget();
+    // The booster buttons and tips of the level; the tutorial asks again on the first level.
+    void SetupButtonTool();
     void AddTarget(const BoatTargetDataModel& target);
     // After every load: the level music and the plain level label. With true the targets are
     // grouped into runs of equal size and colour instead (no caller passes true).
@@ -131,7 +133,6 @@ public:
     static float CameraSizeForWidth(int widthRatio);
 
 private:
-    void SetupButtonTool();
     void PostTip(const char* text, bool moveTip);
     void ShowEmotion(const std::any& sender, const std::vector<std::string>& pictures);
     void OpenLevelDialog(const char* path);
