@@ -7,6 +7,7 @@
 
 #include "core/GameManager.h"
 #include "core/GameUtils.h"
+#include "core/StorageManager.h"
 #include "online/NakamaManager.h"
 #include "services/AppReviewManager.h"
 #include "core/UIBannerAutoResize.h"
@@ -49,6 +50,7 @@ void WireStartupHooks() {
     hooks.HasGameServerAccount = [] { return NakamaManager::Instance()->Account() != nullptr; };
     hooks.GetUserMetadata = [] { return MetadataOf(NakamaManager::Instance()->Account()); };
     hooks.StartRequestReview = [] { AppReviewManager::Instance()->StartRequestReview(); };
+    hooks.CancelDownloadFile = [] { StorageManager::Instance()->CancelDownloadFile(); };
 }
 
 }  // namespace

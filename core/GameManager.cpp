@@ -5,6 +5,8 @@
 
 #include "core/RemoteConfigDataModel.h"
 #include "core/SaveSetting.h"
+#include "core/StorageManager.h"
+#include "core/KSGameConfig.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Resources.h"
 #include "engine/storage/EncryptedFileStore.h"
@@ -61,6 +63,7 @@ void GameManager::UpdateNewRemoteconfig(const RemoteConfigDataModel& newRemoteDa
     }
     ApplyLocalizeSupport(m_remoteConfigData->LocalizeSupport);
     if (Services().AdsSetupConfig) Services().AdsSetupConfig(m_remoteConfigData.get());
+    UpdateStorageURL();
     // The analytics screen call with ABSegment does nothing by design.
     if (!isSaveFile) return;
     engine::EncryptedFileStore* store = SaveSetting::Store();
@@ -71,6 +74,14 @@ void GameManager::UpdateNewRemoteconfig(const RemoteConfigDataModel& newRemoteDa
     if (!store->Write(RemoteConfigCacheFile, engine::ToJsonText(*m_remoteConfigData))) {
         engine::Log::Error("[RemoteConfig] the cache could not be written");
     }
+}
+
+// The storage addresses of the application settings: the file download's list, replaced at every
+// update of the remote configuration.
+void GameManager::UpdateStorageURL() {
+    // The addresses are settings of the start-up scene's KSGameConfig; none made here for them.
+    const KSGameConfig* config = KSGameConfig::TryInstance();
+    StorageManager::Instance()->SetupURLBackup(config ? config->URLStorages : std::vector<std::string>{});
 }
 
 }  // namespace ostrivo

@@ -35,6 +35,7 @@ public:
     // Makes `newRemoteData` the live values (copied into the live object when it is another one)
     // and applies them; with `isSaveFile`, writes the cache.
     void UpdateNewRemoteconfig(const RemoteConfigDataModel& newRemoteData, bool isSaveFile);
+    void UpdateStorageURL();
 
     // ---- Start-up, data tables, vibration, back key and country ----
 

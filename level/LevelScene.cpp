@@ -1,5 +1,6 @@
 #include "level/LevelScene.h"
 
+#include "core/BoatAchievementManager.h"
 #include "core/UIPopUpManager.h"
 #include "engine/runtime/Camera.h"
 #include "engine/runtime/GameObject.h"
@@ -12,6 +13,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "level/MainGameController.h"
+#include "level/board/BoardChannel.h"
+#include "level/board/ExampleScript.h"
+#include "level/boat/TriggerBoatOutMap.h"
 #include "level/limit/UILimitedTimeManager.h"
 #include "level/map/LevelBoard.h"
 #include "level/map/LevelHooks.h"
@@ -112,6 +116,10 @@ void BuildLevelScene() {
     engine::Transform* slotPoint = screenObject ? screenObject->transform()->Find("SlotPoint") : nullptr;
     GameObject* barObject = GameObject::CreateWith<RectTransform>("UISlotManager", slotPoint);
     auto* bar = barObject->AddComponent<UISlotManager>();
+    // Boats are credited under the bar, where their icons start their flight.
+    if (board.Channel && board.Channel->placer() && board.Channel->leaveTrigger()) {
+        board.Channel->placer()->SetParts(board.Channel->leaveTrigger()->transform(), barObject->transform(), board.Camera.get());
+    }
 
     auto* limits = GameObject::Create("UILimitedTimeManager")->AddComponent<UILimitedTimeManager>();
     if (screenObject) limits->SetWidgets(BuildLimitPanel(screenObject->transform()));
@@ -143,7 +151,20 @@ void BuildLevelScene() {
         hooks.SetCurrentGamePlayType = [ui](GamePlayType type) {
             if (ui) ui->CurrentGamePlayType = type;
         };
+        // The screen passes the limits on to the limit manager and updates its own labels.
+        hooks.SetLimitTime = [ui](int seconds) {
+            if (ui) ui->SetLimitTime(static_cast<float>(seconds));
+        };
+        hooks.SetLimitStep = [ui](int moves) {
+            if (ui) ui->SetLimitStep(moves);
+        };
+        hooks.PauseLimitTime = [ui] {
+            if (ui) ui->PauseLimitTime();
+        };
     }
+    hooks.LogAchievement = [](std::string_view id, int value, bool save) {
+        BoatAchievementManager::Instance()->LogAchievement(id, value, save);
+    };
     hooks.MapLoadFailed = [](const std::string& what) { engine::Log::Error("level scene: no board: " + what); };
     BuildBoosterParts(board, screenObject, screen, controller, bar);
     controllerObject->SetActive(true);

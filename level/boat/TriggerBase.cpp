@@ -159,7 +159,10 @@ void TriggerBase::ShowCollisionEffect(const engine::Collision& collision) const 
     fx->transform()->SetPosition(at);
     fx->transform()->SetLocalScale(glm::vec3(kEffectScale));
     const engine::Ref<engine::GameObject> effect(fx);
-    engine::TweenModule::Get()
+    engine::TweenManager& tweens = engine::TweenModule::Get();
+    // A pooled effect may come back while its last return is pending: that one no longer applies.
+    tweens.Kill(fx);
+    tweens
         .DelayedCall(
             kEffectLifetime,
             [effect] {
