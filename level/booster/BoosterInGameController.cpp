@@ -82,9 +82,10 @@ BoosterInGameController* BoosterInGameController::Create(engine::Transform* pare
     engine::GameObject* root = engine::GameObject::Create("BoosterInGameController", parent);
     auto* controller = root->AddComponent<BoosterInGameController>();
     engine::GameObject* end = engine::GameObject::Create("BalloonEnd", root->transform());
-    end->transform()->SetPosition({0, 12, 40});
-    controller->m_ballonArray[0] = MakeBalloon(root->transform(), "AirBalloon0", {-28, 12, 30}, 0xe8553f, end->transform());
-    controller->m_ballonArray[1] = MakeBalloon(root->transform(), "AirBalloon1", {28, 12, 30}, 0x4f9fe0, end->transform());
+    // Off the screen's edges while they wait: a view is at most some 30 units either side.
+    end->transform()->SetPosition({0, 12, 90});
+    controller->m_ballonArray[0] = MakeBalloon(root->transform(), "AirBalloon0", {-60, 12, 40}, 0xe8553f, end->transform());
+    controller->m_ballonArray[1] = MakeBalloon(root->transform(), "AirBalloon1", {60, 12, 40}, 0x4f9fe0, end->transform());
     return controller;
 }
 
