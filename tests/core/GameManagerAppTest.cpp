@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/ScopedLocale.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -372,24 +374,7 @@ TEST_F(GameManagerAppTest, BackActionStackRunsNewestFirst) {
     EXPECT_EQ(ran.size(), 4u);
 }
 
-// LC_ALL set for one scope, as a desktop user's locale.
-class ScopedLocale {
-public:
-    explicit ScopedLocale(const char* locale) {
-        if (const char* old = std::getenv("LC_ALL")) m_old = old;
-        ::setenv("LC_ALL", locale, 1);
-    }
-    ~ScopedLocale() {
-        if (m_old) {
-            ::setenv("LC_ALL", m_old->c_str(), 1);
-        } else {
-            ::unsetenv("LC_ALL");
-        }
-    }
-
-private:
-    std::optional<std::string> m_old;
-};
+using testing_support::ScopedLocale;
 
 TEST_F(GameManagerAppTest, DesktopCountryComesFromTheLocale) {
     const std::pair<const char*, const char*> cases[] = {
