@@ -1,5 +1,7 @@
 #include "level/booster/UIPopupBuyBooster.h"
 
+#include "level/ui/ButtonBoosterBehaviour.h"
+
 #include <cctype>
 #include <utility>
 
@@ -58,24 +60,10 @@ std::string UIPopupBuyBooster::BoosterName(TypeBoosterIngame type) {
     return "AddSlot";
 }
 
-std::string UIPopupBuyBooster::LowerName(TypeBoosterIngame type) {
-    std::string name = BoosterName(type);
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return name;
-}
+// The stock and the names are the booster buttons' own.
+std::string UIPopupBuyBooster::LowerName(TypeBoosterIngame type) { return ButtonBoosterBehaviour::LowerName(type); }
 
-int UIPopupBuyBooster::OwnedCount(TypeBoosterIngame type) {
-    ProfileManager* profile = ProfileManager::Instance();
-    switch (type) {
-        case TypeBoosterIngame::AddSlot: return profile->AddSlotCount();
-        case TypeBoosterIngame::Shuffle: return profile->ShuffleCount();
-        case TypeBoosterIngame::Remove: return profile->RemoveBoatCount();
-        case TypeBoosterIngame::Revival: return profile->ReviveCount();
-        case TypeBoosterIngame::AddTime: return profile->MoreTimeCount();
-        case TypeBoosterIngame::Coin: return 0;
-    }
-    return 0;
-}
+int UIPopupBuyBooster::OwnedCount(TypeBoosterIngame type) { return ButtonBoosterBehaviour::OwnedCount(type); }
 
 UIPopupBuyBooster* UIPopupBuyBooster::Open(TypeBoosterIngame boosterType) {
     UIPopUpManager* manager = UIPopUpManager::Instance();
