@@ -1,0 +1,61 @@
+#include "engine/services/LocalNotificationStandIn.h"
+
+#include <atomic>
+
+#include "engine/services/ServiceLog.h"
+
+namespace engine {
+
+using Json = nlohmann::ordered_json;
+
+class LocalNotificationStandIn::Request : public PermissionRequest {
+public:
+    PermissionStatus Status() const override { return m_status.load(); }
+    std::atomic<PermissionStatus> m_status{PermissionStatus::RequestPending};
+};
+
+LocalNotificationStandIn::LocalNotificationStandIn(std::shared_ptr<ServiceLog> log, ServiceScenario scenario)
+    : ServiceStandIn("notifications", "notifications", std::move(log), std::move(scenario)) {}
+
+std::shared_ptr<PermissionRequest> LocalNotificationStandIn::RequestPermission() {
+    LogCall("RequestPermission");
+    auto request = std::make_shared<Request>();
+    const std::string answer = scenario().Text("notifications", "permission");
+    const PermissionStatus status = answer == "granted" ? PermissionStatus::Allowed : PermissionStatus::Denied;
+    Answer("RequestPermission", scenario().Number("notifications", "permissionDelaySeconds"), Json{{"outcome", answer}},
+           {}, [request, status] { request->m_status = status; });
+    return request;
+}
+
+void LocalNotificationStandIn::RegisterChannel(const NotificationChannel& channel) {
+    LogCall("RegisterChannel", Json{{"id", channel.id},
+                                    {"name", channel.name},
+                                    {"description", channel.description},
+                                    {"importance", channel.importance}});
+    m_channels[channel.id] = channel;
+}
+
+void LocalNotificationStandIn::Schedule(const LocalNotification& notification, const std::string& channelId, int id) {
+    Json data{{"id", id},
+              {"channel", channelId},
+              {"title", notification.title},
+              {"text", notification.text},
+              {"fireTime", notification.fireTime.ToIso8601()}};
+    if (notification.repeatIntervalSeconds) data["repeatSeconds"] = *notification.repeatIntervalSeconds;
+    if (!m_channels.contains(channelId)) data["unknownChannel"] = true;
+    LogCall("Schedule", std::move(data));
+    m_scheduled[id] = Scheduled{notification, channelId};
+}
+
+void LocalNotificationStandIn::CancelAll() {
+    LogCall("CancelAll", Json{{"cancelled", m_scheduled.size()}});
+    m_scheduled.clear();
+}
+
+std::optional<int> LocalNotificationStandIn::LastOpenedNotificationId() const {
+    std::optional<std::int64_t> id = scenario().Integer("notifications", "openedById");
+    if (!id) return std::nullopt;
+    return static_cast<int>(*id);
+}
+
+}  // namespace engine
