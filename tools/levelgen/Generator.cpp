@@ -16,7 +16,7 @@ constexpr int kObstacle = -2;
 constexpr int kAttempts = 60;
 constexpr int kCasualGames = 96;
 
-// Props that read well in both themes' look and that the generator scatters.
+// The props the generator scatters, of every footprint size.
 constexpr std::string_view kPropChoices[] = {
     "StaticProp1x1Island", "StaticProp1x1Pillar", "StaticProp1x0_5WoodLog", "StaticProp0_3x0_3",
     "StaticProp1x1Rocket", "StaticPropTree",      "StaticProp1x1Shell",     "StaticProp1x0_5Log",
@@ -69,10 +69,6 @@ public:
         return {f.X0, f.Y1, f.X1, m_cy};
     }
 
-    int Occupied() const {
-        return static_cast<int>(std::count_if(m_cells.begin(), m_cells.end(), [](int v) { return v != kFree; }));
-    }
-
     // Filled cells around the footprint: placing snugly packs the board.
     int Snugness(const Rect& f) const {
         int n = 0;
@@ -106,21 +102,21 @@ T Pick(Random& random, const std::vector<T>& items) {
 }
 
 // The colours and pirates of the exit order, first to leave first.
-std::optional<std::vector<PlanItem>> PlanBar(const LevelSpec& spec, Random& random) {
+std::optional<std::vector<PlanItem>> PlanBar(const LevelRecipe& recipe, Random& random) {
     std::vector<std::pair<BoatType, int>> palette;
-    for (BoatType size : spec.Sizes) {
+    for (BoatType size : recipe.Sizes) {
         for (int colour = 0; colour < 12; ++colour) palette.push_back({size, colour});
     }
     for (std::size_t i = palette.size(); i > 1; --i) std::swap(palette[i - 1], palette[static_cast<std::size_t>(random.Below(static_cast<int>(i)))]);
-    palette.resize(std::min<std::size_t>(palette.size(), static_cast<std::size_t>(std::max(1, spec.Groups))));
+    palette.resize(std::min<std::size_t>(palette.size(), static_cast<std::size_t>(std::max(1, recipe.Groups))));
 
-    const int pressure = std::clamp(spec.BarPressure, 1, LevelRules::kBarSlots - 1);
+    const int pressure = std::clamp(recipe.BarPressure, 1, LevelRules::kBarSlots - 1);
     std::vector<int> used(palette.size(), 0);
     std::vector<int> open;  // palette indices with an icon in the bar
     bool bombOpen = false;
-    int opensLeft = spec.Pairs, bombsLeft = spec.BombPairs, piratesLeft = spec.LeavingPirates, piratesOut = 0;
-    const int total = 2 * spec.Pairs + 2 * spec.BombPairs + spec.LeavingPirates;
-    const double openWeight = 0.35 + 0.45 * spec.Difficulty;
+    int opensLeft = recipe.Pairs, bombsLeft = recipe.BombPairs, piratesLeft = recipe.LeavingPirates, piratesOut = 0;
+    const int total = 2 * recipe.Pairs + 2 * recipe.BombPairs + recipe.LeavingPirates;
+    const double openWeight = 0.35 + 0.45 * recipe.Difficulty;
     std::vector<PlanItem> plan;
     for (int t = 0; t < total; ++t) {
         const int held = static_cast<int>(open.size()) + (bombOpen ? 1 : 0) + piratesOut;
@@ -166,7 +162,7 @@ std::optional<std::vector<PlanItem>> PlanBar(const LevelSpec& spec, Random& rand
                 break;
             case 2: {
                 // Harder plans close the oldest icon, so every icon waits while others come and go.
-                const std::size_t k = random.Chance(spec.Difficulty) ? 0
+                const std::size_t k = random.Chance(recipe.Difficulty) ? 0
                                                                      : static_cast<std::size_t>(random.Below(static_cast<int>(open.size())));
                 const int g = open[k];
                 open.erase(open.begin() + static_cast<std::ptrdiff_t>(k));
@@ -187,13 +183,13 @@ std::optional<std::vector<PlanItem>> PlanBar(const LevelSpec& spec, Random& rand
     return plan;
 }
 
-bool PlaceChain(const LevelSpec& spec, Random& random, Board& board, std::vector<LevelChain>& chains, int id) {
+bool PlaceChain(const LevelRecipe& recipe, Random& random, Board& board, std::vector<LevelChain>& chains, int id) {
     for (int attempt = 0; attempt < 40; ++attempt) {
         LevelChain chain{id, {}};
         Cell at{random.Below(board.CellsX()), random.Below(board.CellsY())};
         chain.Posts.push_back(at);
         bool vertical = random.Chance(0.5);
-        const int links = 1 + (random.Chance(0.25 + 0.3 * spec.Difficulty) ? 1 : 0);
+        const int links = 1 + (random.Chance(0.25 + 0.3 * recipe.Difficulty) ? 1 : 0);
         for (int l = 0; l < links; ++l) {
             const int length = random.Between(2, 4);
             const int sign = random.Chance(0.5) ? 1 : -1;
@@ -237,20 +233,20 @@ struct Lanes {
     bool AheadOpen, BehindOpen;
 };
 
-// One board for the spec, or nothing when the boats do not fit this time.
-std::optional<Level> Build(const LevelSpec& spec, Random& random) {
+// One board for the recipe, or nothing when the boats do not fit this time.
+std::optional<Level> Build(const LevelRecipe& recipe, Random& random) {
     Level level;
-    level.Width = spec.Width;
-    level.Height = spec.Height;
-    Board board(spec.Width, spec.Height);
+    level.Width = recipe.Width;
+    level.Height = recipe.Height;
+    Board board(recipe.Width, recipe.Height);
     int chainId = 0;
-    for (int i = 0; i < spec.Fences; ++i) {
-        if (!PlaceChain(spec, random, board, level.Fences, ++chainId)) return std::nullopt;
+    for (int i = 0; i < recipe.Fences; ++i) {
+        if (!PlaceChain(recipe, random, board, level.Fences, ++chainId)) return std::nullopt;
     }
-    for (int i = 0; i < spec.IceChains; ++i) {
-        if (!PlaceChain(spec, random, board, level.Ice, ++chainId)) return std::nullopt;
+    for (int i = 0; i < recipe.IceChains; ++i) {
+        if (!PlaceChain(recipe, random, board, level.Ice, ++chainId)) return std::nullopt;
     }
-    for (int i = 0; i < spec.Props; ++i) {
+    for (int i = 0; i < recipe.Props; ++i) {
         if (!PlaceProp(random, board, level.Props)) return std::nullopt;
     }
 
@@ -262,11 +258,11 @@ std::optional<Level> Build(const LevelSpec& spec, Random& random) {
     std::stable_sort(level.Props.begin(), level.Props.end(),
                      [&](const LevelProp& a, const LevelProp& b) { return kindIndex(a) < kindIndex(b); });
 
-    std::optional<std::vector<PlanItem>> plan = PlanBar(spec, random);
+    std::optional<std::vector<PlanItem>> plan = PlanBar(recipe, random);
     if (!plan) return std::nullopt;
 
     // Pirates that stay may stand anywhere; every boat placed later keeps a lane past them.
-    for (int i = 0; i < spec.StayingPirates; ++i) {
+    for (int i = 0; i < recipe.StayingPirates; ++i) {
         bool placed = false;
         for (int attempt = 0; attempt < 60 && !placed; ++attempt) {
             LevelBoat pirate;
@@ -284,8 +280,8 @@ std::optional<Level> Build(const LevelSpec& spec, Random& random) {
         if (!placed) return std::nullopt;
     }
 
-    const double blockWeight = 0.5 + 5.0 * spec.Difficulty;
-    const double buryWeight = 2.0 + 10.0 * spec.Difficulty;
+    const double blockWeight = 0.5 + 5.0 * recipe.Difficulty;
+    const double buryWeight = 2.0 + 10.0 * recipe.Difficulty;
     // Where each boat's twin sits in the exit order (-1 for pirates).
     std::vector<int> twin(plan->size(), -1);
     {
@@ -304,27 +300,19 @@ std::optional<Level> Build(const LevelSpec& spec, Random& random) {
             }
         }
     }
-    const std::size_t staying = static_cast<std::size_t>(spec.StayingPirates);
+    const std::size_t staying = static_cast<std::size_t>(recipe.StayingPirates);
     auto exitOf = [&](std::size_t boatIndex) { return static_cast<int>(plan->size() - 1 - (boatIndex - staying)); };
     std::vector<Lanes> lanes;  // of the boats placed so far that must leave
     for (std::size_t k = plan->size(); k-- > 0;) {
         const PlanItem& item = (*plan)[k];
         // The lanes of the boats already placed, as they stand now.
         lanes.clear();
-        for (std::size_t j = static_cast<std::size_t>(spec.StayingPirates); j < level.Boats.size(); ++j) {
+        for (std::size_t j = static_cast<std::size_t>(recipe.StayingPirates); j < level.Boats.size(); ++j) {
             const LevelBoat& other = level.Boats[j];
             const Rect f = Footprint(other);
             Lanes l{board.Lane(f, other.AheadX(), other.AheadY()), board.Lane(f, -other.AheadX(), -other.AheadY()), false, false};
-            auto clear = [&](const Rect& r) {
-                for (int y = r.Y0; y < r.Y1; ++y) {
-                    for (int x = r.X0; x < r.X1; ++x) {
-                        if (board.At(x, y) != kFree) return false;
-                    }
-                }
-                return true;
-            };
-            l.AheadOpen = clear(l.Ahead);
-            l.BehindOpen = clear(l.Behind);
+            l.AheadOpen = board.Free(l.Ahead);
+            l.BehindOpen = board.Free(l.Behind);
             lanes.push_back(l);
         }
         double bestScore = -1e9;
@@ -396,30 +384,30 @@ int RoundUpTo5(float seconds) { return static_cast<int>(std::ceil(seconds / 5.0f
 
 }  // namespace
 
-std::optional<GeneratedLevel> Generator::Generate(const LevelSpec& spec, std::string* error) {
+std::optional<GeneratedLevel> Generator::Generate(const LevelRecipe& recipe, std::string* error) {
     auto fail = [&](const std::string& why) -> std::optional<GeneratedLevel> {
         if (error) *error = why;
         return std::nullopt;
     };
-    if (spec.Width < 1 || spec.Height < 1 || spec.Sizes.empty() || spec.Pairs + spec.BombPairs < 1) {
-        return fail("the spec asks for an empty board");
+    if (recipe.Width < 1 || recipe.Height < 1 || recipe.Sizes.empty() || recipe.Pairs + recipe.BombPairs < 1) {
+        return fail("the recipe asks for an empty board");
     }
     std::optional<GeneratedLevel> chosen;
     float chosenGap = 0;
-    for (int candidate = 0; candidate < std::max(1, spec.Candidates); ++candidate) {
+    for (int candidate = 0; candidate < std::max(1, recipe.Candidates); ++candidate) {
         std::optional<GeneratedLevel> made;
         for (int attempt = 0; attempt < kAttempts && !made; ++attempt) {
-            Random random(Random::Mix(spec.Seed, static_cast<std::uint64_t>(candidate * kAttempts + attempt)));
-            std::optional<Level> level = Build(spec, random);
+            Random random(Random::Mix(recipe.Seed, static_cast<std::uint64_t>(candidate * kAttempts + attempt)));
+            std::optional<Level> level = Build(recipe, random);
             if (!level) continue;
             std::optional<BoardGrid> grid = BoardGrid::Build(*level);
             if (!grid) continue;
             SolveResult solved = Solver::SolveGentlest(*grid);
             if (!solved.Solved) continue;
             const Solution& proof = solved.Best;
-            if (spec.BombPairs > 0) level->StepLimit = static_cast<int>(proof.Taps.size()) + std::max(spec.StepMargin, LevelRules::kMinStepMargin);
-            if (spec.TimeLimit && spec.BombPairs == 0) {
-                level->TimeLimit = RoundUpTo5(proof.Seconds * std::max(1.0f, spec.TimeSlack) + LevelRules::kMinTimeMargin);
+            if (recipe.BombPairs > 0) level->StepLimit = static_cast<int>(proof.Taps.size()) + std::max(recipe.StepMargin, LevelRules::kMinStepMargin);
+            if (recipe.TimeLimit && recipe.BombPairs == 0) {
+                level->TimeLimit = RoundUpTo5(proof.Seconds * std::max(1.0f, recipe.TimeSlack) + LevelRules::kMinTimeMargin);
             }
             grid = BoardGrid::Build(*level);
             ReplayResult replay = Solver::Replay(*grid, proof.Taps);
@@ -427,17 +415,17 @@ std::optional<GeneratedLevel> Generator::Generate(const LevelSpec& spec, std::st
             GeneratedLevel g;
             g.Map = std::move(*level);
             g.Proof = replay.Played;
-            g.CasualLoss = Solver::CasualLossRate(*grid, kCasualGames, Random::Mix(spec.Seed, 0xCA5A1ull + static_cast<std::uint64_t>(candidate)));
+            g.CasualLoss = Solver::CasualLossRate(*grid, kCasualGames, Random::Mix(recipe.Seed, 0xCA5A1ull + static_cast<std::uint64_t>(candidate)));
             made = std::move(g);
         }
         if (!made) continue;
-        const float gap = static_cast<float>(std::abs(made->Proof.MaxBar - spec.TargetBar)) + std::fabs(made->CasualLoss - spec.TargetLoss);
+        const float gap = static_cast<float>(std::abs(made->Proof.MaxBar - recipe.TargetBar)) + std::fabs(made->CasualLoss - recipe.TargetLoss);
         if (!chosen || gap < chosenGap) {
             chosen = std::move(made);
             chosenGap = gap;
         }
     }
-    if (!chosen) return fail("no board fits the spec (seed " + std::to_string(spec.Seed) + ")");
+    if (!chosen) return fail("no board fits the recipe (seed " + std::to_string(recipe.Seed) + ")");
     return chosen;
 }
 

@@ -9,8 +9,8 @@
 
 namespace ostrivo::levelgen {
 
-// What a level should hold. The same spec always gives the same level.
-struct LevelSpec {
+// What a level should hold. The same recipe always gives the same level.
+struct LevelRecipe {
     std::uint64_t Seed = 1;
     float Difficulty = 0.0f;  // 0 for the first level, 1 for the hardest
     int Width = 3;            // tiles
@@ -45,7 +45,7 @@ struct GeneratedLevel {
 // Colours follow a bar plan that never holds more than `BarPressure` icons.
 class Generator {
 public:
-    static std::optional<GeneratedLevel> Generate(const LevelSpec& spec, std::string* error = nullptr);
+    static std::optional<GeneratedLevel> Generate(const LevelRecipe& recipe, std::string* error = nullptr);
 };
 
 }  // namespace ostrivo::levelgen

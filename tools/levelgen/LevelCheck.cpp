@@ -66,7 +66,7 @@ LevelCheckResult LevelCheck::Run(const Level& level, const std::vector<int>* sto
         problems.push_back(error);
         return result;
     }
-    result.Proof = Solver::Solve(*grid);
+    result.Proof = Solver::SolveGentlest(*grid);
     if (!result.Proof.Solved) {
         problems.push_back("the solver finds no win: " + result.Proof.Reason);
     } else if (!storedTaps) {

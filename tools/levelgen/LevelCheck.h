@@ -10,7 +10,7 @@ namespace ostrivo::levelgen {
 
 struct LevelCheckResult {
     std::vector<std::string> Problems;  // empty when the level keeps every rule
-    SolveResult Proof;                  // the solver's own exit order
+    SolveResult Proof;                  // the solver's own exit order, the gentlest on the bar
     std::optional<ReplayResult> Stored; // the stored taps played back, when given
 
     bool Ok() const { return Problems.empty(); }

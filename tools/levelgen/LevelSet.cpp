@@ -63,90 +63,90 @@ std::string Describe(const GeneratedLevel& g) {
 
 }  // namespace
 
-LevelSpec LevelSet::MainSpec(int index, int count, std::uint64_t seed) {
-    LevelSpec spec;
-    spec.Seed = Random::Mix(seed, static_cast<std::uint64_t>(index));
+LevelRecipe LevelSet::MainRecipe(int index, int count, std::uint64_t seed) {
+    LevelRecipe recipe;
+    recipe.Seed = Random::Mix(seed, static_cast<std::uint64_t>(index));
     float d = count > 1 ? static_cast<float>(index) / static_cast<float>(count - 1) : 0.0f;
-    spec.Difficulty = d;  // set again below for breathers
+    recipe.Difficulty = d;  // set again below for breathers
     using enum BoatType;
     switch (index) {
         case 0:  // two pairs, one colour at a time
-            spec.Width = 3, spec.Height = 4, spec.Pairs = 2, spec.Groups = 2, spec.BarPressure = 1, spec.TargetBar = 1;
-            return spec;
+            recipe.Width = 3, recipe.Height = 4, recipe.Pairs = 2, recipe.Groups = 2, recipe.BarPressure = 1, recipe.TargetBar = 1;
+            return recipe;
         case 1:  // a third colour
-            spec.Width = 3, spec.Height = 4, spec.Pairs = 3, spec.Groups = 3, spec.BarPressure = 2, spec.TargetBar = 1;
-            return spec;
+            recipe.Width = 3, recipe.Height = 4, recipe.Pairs = 3, recipe.Groups = 3, recipe.BarPressure = 2, recipe.TargetBar = 1;
+            return recipe;
         case 2:  // a second size
-            spec.Width = 3, spec.Height = 5, spec.Pairs = 4, spec.Groups = 4, spec.BarPressure = 2, spec.TargetBar = 1;
-            spec.Sizes = {Small, Medium};
-            return spec;
+            recipe.Width = 3, recipe.Height = 5, recipe.Pairs = 4, recipe.Groups = 4, recipe.BarPressure = 2, recipe.TargetBar = 1;
+            recipe.Sizes = {Small, Medium};
+            return recipe;
         case 3:
-            spec.Width = 4, spec.Height = 5, spec.Pairs = 5, spec.Groups = 4, spec.BarPressure = 2, spec.TargetBar = 2;
-            spec.Sizes = {Small, Medium};
-            return spec;
+            recipe.Width = 4, recipe.Height = 5, recipe.Pairs = 5, recipe.Groups = 4, recipe.BarPressure = 2, recipe.TargetBar = 2;
+            recipe.Sizes = {Small, Medium};
+            return recipe;
         case 4:  // all three sizes
-            spec.Width = 4, spec.Height = 5, spec.Pairs = 5, spec.Groups = 5, spec.BarPressure = 2, spec.TargetBar = 2;
-            spec.Sizes = {Small, Medium, Big};
-            spec.TargetLoss = 0.05f;
-            return spec;
+            recipe.Width = 4, recipe.Height = 5, recipe.Pairs = 5, recipe.Groups = 5, recipe.BarPressure = 2, recipe.TargetBar = 2;
+            recipe.Sizes = {Small, Medium, Big};
+            recipe.TargetLoss = 0.05f;
+            return recipe;
         default:
             break;
     }
     // Every tenth level from the tenth on is a breather: a smaller board, an easier plan.
     const bool breather = index >= 10 && index % 10 == 9;
     if (breather) d *= 0.6f;
-    spec.Difficulty = d;
-    spec.Sizes = {Small, Medium, Big};
-    if (index < 6) spec.Width = 4, spec.Height = 5;
-    else if (index < 12 || breather) spec.Width = 4, spec.Height = 6;
-    else if (index < 20) spec.Width = 5, spec.Height = 6 + index % 2;
-    else spec.Width = 5, spec.Height = index % 3 == 0 ? 7 : 8;
+    recipe.Difficulty = d;
+    recipe.Sizes = {Small, Medium, Big};
+    if (index < 6) recipe.Width = 4, recipe.Height = 5;
+    else if (index < 12 || breather) recipe.Width = 4, recipe.Height = 6;
+    else if (index < 20) recipe.Width = 5, recipe.Height = 6 + index % 2;
+    else recipe.Width = 5, recipe.Height = index % 3 == 0 ? 7 : 8;
 
-    spec.Fences = index >= kFirstFence ? 1 + (index >= 25 ? 1 : 0) + (index >= 45 && index % 2 == 0 ? 1 : 0) : 0;
-    spec.Props = index >= kFirstProp ? 1 + (index >= 30 && index % 2 == 1 ? 1 : 0) : 0;
-    spec.IceChains = index >= kFirstIce ? (index % 3 != 1 ? 1 : 0) + (index >= 40 && index % 3 == 0 ? 1 : 0) : 0;
+    recipe.Fences = index >= kFirstFence ? 1 + (index >= 25 ? 1 : 0) + (index >= 45 && index % 2 == 0 ? 1 : 0) : 0;
+    recipe.Props = index >= kFirstProp ? 1 + (index >= 30 && index % 2 == 1 ? 1 : 0) : 0;
+    recipe.IceChains = index >= kFirstIce ? (index % 3 != 1 ? 1 : 0) + (index >= 40 && index % 3 == 0 ? 1 : 0) : 0;
     if (index >= kFirstPirate) {
-        spec.StayingPirates = (index % 2 == 1 || index == kFirstPirate) ? 1 : 0;
-        spec.LeavingPirates = index >= 22 && index % 3 == 0 ? 1 : 0;
+        recipe.StayingPirates = (index % 2 == 1 || index == kFirstPirate) ? 1 : 0;
+        recipe.LeavingPirates = index >= 22 && index % 3 == 0 ? 1 : 0;
     }
     const bool stepLevel = index >= kFirstStep && index % 5 == 1;
-    spec.BombPairs = stepLevel ? (index >= 41 ? 2 : 1) : 0;
-    spec.TimeLimit = !stepLevel && index >= kFirstTime && index % 5 == 3;
-    if (breather) spec.Fences = std::min(spec.Fences, 1), spec.IceChains = std::min(spec.IceChains, 1), spec.LeavingPirates = 0;
+    recipe.BombPairs = stepLevel ? (index >= 41 ? 2 : 1) : 0;
+    recipe.TimeLimit = !stepLevel && index >= kFirstTime && index % 5 == 3;
+    if (breather) recipe.Fences = std::min(recipe.Fences, 1), recipe.IceChains = std::min(recipe.IceChains, 1), recipe.LeavingPirates = 0;
 
-    const float obstacles = 1.0f * static_cast<float>(spec.Fences + spec.IceChains) + 0.8f * static_cast<float>(spec.Props) +
-                            1.5f * static_cast<float>(spec.StayingPirates);
-    const float freeTiles = static_cast<float>(spec.Width * spec.Height) - obstacles;
+    const float obstacles = 1.0f * static_cast<float>(recipe.Fences + recipe.IceChains) + 0.8f * static_cast<float>(recipe.Props) +
+                            1.5f * static_cast<float>(recipe.StayingPirates);
+    const float freeTiles = static_cast<float>(recipe.Width * recipe.Height) - obstacles;
     const int boats = static_cast<int>(std::lround(freeTiles * (0.7f + 0.12f * d) / 1.5f));
-    spec.Pairs = std::max(5, boats / 2 - spec.BombPairs - (spec.LeavingPirates + 1) / 2);
-    spec.Groups = std::min(spec.Pairs, 3 + static_cast<int>(std::lround(static_cast<float>(spec.Pairs) * (0.3f + 0.6f * d))));
-    spec.BarPressure = index < 8 ? 2 : (index < 25 || breather ? 3 : 4);
-    spec.TargetBar = std::min(spec.BarPressure, index < 10 ? 2 : (index < 25 ? 2 + index % 2 : 3 + (index % 3 == 0 ? 1 : 0)));
-    spec.TargetLoss = std::min(0.7f, 0.05f + 0.65f * d);
-    spec.TimeSlack = 1.8f - 0.5f * d;
-    spec.StepMargin = std::max(2, static_cast<int>(std::lround(6.0f - 3.0f * d)));
+    recipe.Pairs = std::max(5, boats / 2 - recipe.BombPairs - (recipe.LeavingPirates + 1) / 2);
+    recipe.Groups = std::min(recipe.Pairs, 3 + static_cast<int>(std::lround(static_cast<float>(recipe.Pairs) * (0.3f + 0.6f * d))));
+    recipe.BarPressure = index < 8 ? 2 : (index < 25 || breather ? 3 : 4);
+    recipe.TargetBar = std::min(recipe.BarPressure, index < 10 ? 2 : (index < 25 ? 2 + index % 2 : 3 + (index % 3 == 0 ? 1 : 0)));
+    recipe.TargetLoss = std::min(0.7f, 0.05f + 0.65f * d);
+    recipe.TimeSlack = 1.8f - 0.5f * d;
+    recipe.StepMargin = std::max(2, static_cast<int>(std::lround(6.0f - 3.0f * d)));
 
     const bool introduces = index == kFirstFence || index == kFirstProp || index == kFirstIce || index == kFirstPirate ||
                             index == kFirstTime || index == kFirstStep;
     if (introduces) {
-        spec.Pairs = std::max(4, spec.Pairs - 1);
-        spec.TargetBar = std::max(1, spec.TargetBar - 1);
-        spec.TargetLoss *= 0.5f;
+        recipe.Pairs = std::max(4, recipe.Pairs - 1);
+        recipe.TargetBar = std::max(1, recipe.TargetBar - 1);
+        recipe.TargetLoss *= 0.5f;
     }
-    return spec;
+    return recipe;
 }
 
 std::vector<SetEntry> LevelSet::Plan(std::uint64_t seed, int mainCount) {
     std::vector<SetEntry> entries;
-    for (int i = 0; i < mainCount; ++i) entries.push_back({Numbered("Main", i + 1, 3), MainSpec(i, mainCount, seed)});
+    for (int i = 0; i < mainCount; ++i) entries.push_back({Numbered("Main", i + 1, 3), MainRecipe(i, mainCount, seed)});
     // Each alternative set paces the same curve differently: set 1 slowest, set 9 fastest.
     for (int s = 1; s <= kAlternativeSets; ++s) {
         const float pace = 0.6f + 0.2f * static_cast<float>(s - 1);
         for (int j = 0; j < kAlternativeLength; ++j) {
             const int like = std::min(mainCount - 1, static_cast<int>(std::lround(static_cast<float>(j) * pace)));
-            LevelSpec spec = MainSpec(like, mainCount, seed);
-            spec.Seed = Random::Mix(seed, static_cast<std::uint64_t>(1000 * s + j));
-            entries.push_back({Numbered("TenMapType" + std::to_string(s), j + 1, 2), spec});
+            LevelRecipe recipe = MainRecipe(like, mainCount, seed);
+            recipe.Seed = Random::Mix(seed, static_cast<std::uint64_t>(1000 * s + j));
+            entries.push_back({Numbered("TenMapType" + std::to_string(s), j + 1, 2), recipe});
         }
     }
     return entries;
@@ -154,9 +154,9 @@ std::vector<SetEntry> LevelSet::Plan(std::uint64_t seed, int mainCount) {
 
 std::optional<GeneratedLevel> LevelSet::Make(const SetEntry& entry, std::string& error) {
     std::string why;
-    std::optional<GeneratedLevel> made = Generator::Generate(entry.Spec, &why);
+    std::optional<GeneratedLevel> made = Generator::Generate(entry.Recipe, &why);
     // Still from the same seed, so the set stays reproducible.
-    for (LevelSpec smaller = entry.Spec; !made && smaller.Pairs > 2;) {
+    for (LevelRecipe smaller = entry.Recipe; !made && smaller.Pairs > 2;) {
         --smaller.Pairs;
         made = Generator::Generate(smaller, &why);
     }
@@ -204,8 +204,8 @@ bool LevelSet::Write(const std::vector<SetEntry>& entries, const std::string& fo
         record.Taps = made->Proof.Taps;
         record.Seconds = made->Proof.Seconds;
         record.MaxBar = made->Proof.MaxBar;
-        record.Seed = entry.Spec.Seed;
-        record.Difficulty = entry.Spec.Difficulty;
+        record.Seed = entry.Recipe.Seed;
+        record.Difficulty = entry.Recipe.Difficulty;
         record.CasualLoss = made->CasualLoss;
         if (!WriteFile(path, tmx, error)) return false;
         if (!WriteFile(SolutionFile::PathFor(path.string()), SolutionFile::ToJson(record), error)) return false;

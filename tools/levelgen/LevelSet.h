@@ -11,7 +11,7 @@ namespace ostrivo::levelgen {
 // One shipped map: where it goes under the maps folder and what it is made from.
 struct SetEntry {
     std::string Path;  // relative to resources/BoatMaps, e.g. "Main/Level001.tmx"
-    LevelSpec Spec;
+    LevelRecipe Recipe;
 };
 
 // The game's levels: the main list ("allMaps") and the nine alternative sets of the first ten
@@ -23,12 +23,12 @@ public:
     static constexpr int kAlternativeSets = 9;
     static constexpr int kAlternativeLength = 10;
 
-    // The spec of main level `index` (0-based) of `count`: difficulty rises with the index, the
+    // The recipe of main level `index` (0-based) of `count`: difficulty rises with the index, the
     // first levels teach, and features come in one by one.
-    static LevelSpec MainSpec(int index, int count, std::uint64_t seed);
+    static LevelRecipe MainRecipe(int index, int count, std::uint64_t seed);
     static std::vector<SetEntry> Plan(std::uint64_t seed, int mainCount);
 
-    // The entry's level; a crowded spec that does not fit loses one pair at a time.
+    // The entry's level; a crowded recipe that does not fit loses one pair at a time.
     static std::optional<GeneratedLevel> Make(const SetEntry& entry, std::string& error);
 
     // "maps.json": the lists of map paths by the loader's list names.

@@ -8,79 +8,79 @@
 namespace ostrivo::levelgen {
 namespace {
 
-LevelSpec Spec(std::uint64_t seed, float difficulty, int width, int height, int pairs) {
-    LevelSpec spec;
-    spec.Seed = seed;
-    spec.Difficulty = difficulty;
-    spec.Width = width;
-    spec.Height = height;
-    spec.Pairs = pairs;
-    spec.Groups = pairs;
-    spec.Sizes = {BoatType::Small, BoatType::Medium, BoatType::Big};
-    spec.Candidates = 3;
-    return spec;
+LevelRecipe Recipe(std::uint64_t seed, float difficulty, int width, int height, int pairs) {
+    LevelRecipe recipe;
+    recipe.Seed = seed;
+    recipe.Difficulty = difficulty;
+    recipe.Width = width;
+    recipe.Height = height;
+    recipe.Pairs = pairs;
+    recipe.Groups = pairs;
+    recipe.Sizes = {BoatType::Small, BoatType::Medium, BoatType::Big};
+    recipe.Candidates = 3;
+    return recipe;
 }
 
-TEST(Generator, EverySpecGivesALevelThatKeepsTheRules) {
+TEST(Generator, EveryRecipeGivesALevelThatKeepsTheRules) {
     struct Case {
         const char* label;
-        LevelSpec spec;
+        LevelRecipe recipe;
     };
     std::vector<Case> cases;
-    LevelSpec teach = Spec(1, 0.0f, 3, 4, 2);
+    LevelRecipe teach = Recipe(1, 0.0f, 3, 4, 2);
     teach.Sizes = {BoatType::Small};
     teach.BarPressure = 1;
     cases.push_back({"first level", teach});
-    LevelSpec obstacles = Spec(2, 0.5f, 5, 7, 6);
+    LevelRecipe obstacles = Recipe(2, 0.5f, 5, 7, 6);
     obstacles.Fences = 2, obstacles.IceChains = 1, obstacles.Props = 2, obstacles.BarPressure = 3;
     cases.push_back({"fences, ice, props", obstacles});
-    LevelSpec pirates = Spec(3, 0.7f, 5, 8, 7);
+    LevelRecipe pirates = Recipe(3, 0.7f, 5, 8, 7);
     pirates.StayingPirates = 1, pirates.LeavingPirates = 1, pirates.BarPressure = 4;
     cases.push_back({"pirates", pirates});
-    LevelSpec steps = Spec(4, 0.8f, 5, 8, 6);
+    LevelRecipe steps = Recipe(4, 0.8f, 5, 8, 6);
     steps.BombPairs = 2, steps.StepMargin = 3, steps.BarPressure = 4, steps.Fences = 1;
     cases.push_back({"step level", steps});
-    LevelSpec timed = Spec(5, 0.6f, 4, 6, 5);
+    LevelRecipe timed = Recipe(5, 0.6f, 4, 6, 5);
     timed.TimeLimit = true, timed.TimeSlack = 1.2f;
     cases.push_back({"time level", timed});
 
     for (const Case& c : cases) {
         std::string error;
-        std::optional<GeneratedLevel> made = Generator::Generate(c.spec, &error);
+        std::optional<GeneratedLevel> made = Generator::Generate(c.recipe, &error);
         ASSERT_TRUE(made) << c.label << ": " << error;
         const Level& level = made->Map;
         LevelCheckResult check = LevelCheck::Run(level, &made->Proof.Taps);
         EXPECT_TRUE(check.Ok()) << c.label << ": " << (check.Problems.empty() ? "" : check.Problems[0]);
-        EXPECT_LE(made->Proof.MaxBar, c.spec.BarPressure) << c.label;
+        EXPECT_LE(made->Proof.MaxBar, c.recipe.BarPressure) << c.label;
 
         int pirates = 0, bombs = 0;
         for (const LevelBoat& b : level.Boats) {
             pirates += b.Pirate ? 1 : 0;
             bombs += b.Type == BoatType::BoomBoat ? 1 : 0;
         }
-        EXPECT_EQ(level.Boats.size(), static_cast<std::size_t>(2 * (c.spec.Pairs + c.spec.BombPairs) + pirates)) << c.label;
-        EXPECT_EQ(pirates, c.spec.StayingPirates + c.spec.LeavingPirates) << c.label;
-        EXPECT_EQ(bombs, 2 * c.spec.BombPairs) << c.label;
-        EXPECT_EQ(level.Fences.size(), static_cast<std::size_t>(c.spec.Fences)) << c.label;
-        EXPECT_EQ(level.Ice.size(), static_cast<std::size_t>(c.spec.IceChains)) << c.label;
-        EXPECT_EQ(level.Props.size(), static_cast<std::size_t>(c.spec.Props)) << c.label;
-        EXPECT_EQ(level.IsStepLevel(), c.spec.BombPairs > 0) << c.label;
-        EXPECT_EQ(level.IsTimeLevel(), c.spec.TimeLimit) << c.label;
+        EXPECT_EQ(level.Boats.size(), static_cast<std::size_t>(2 * (c.recipe.Pairs + c.recipe.BombPairs) + pirates)) << c.label;
+        EXPECT_EQ(pirates, c.recipe.StayingPirates + c.recipe.LeavingPirates) << c.label;
+        EXPECT_EQ(bombs, 2 * c.recipe.BombPairs) << c.label;
+        EXPECT_EQ(level.Fences.size(), static_cast<std::size_t>(c.recipe.Fences)) << c.label;
+        EXPECT_EQ(level.Ice.size(), static_cast<std::size_t>(c.recipe.IceChains)) << c.label;
+        EXPECT_EQ(level.Props.size(), static_cast<std::size_t>(c.recipe.Props)) << c.label;
+        EXPECT_EQ(level.IsStepLevel(), c.recipe.BombPairs > 0) << c.label;
+        EXPECT_EQ(level.IsTimeLevel(), c.recipe.TimeLimit) << c.label;
         if (level.IsStepLevel()) {
-            EXPECT_EQ(level.StepLimit, static_cast<int>(made->Proof.Taps.size()) + c.spec.StepMargin) << c.label;
+            EXPECT_EQ(level.StepLimit, static_cast<int>(made->Proof.Taps.size()) + c.recipe.StepMargin) << c.label;
         }
         if (level.IsTimeLevel()) {
             EXPECT_EQ(level.TimeLimit % 5, 0) << c.label;
-            EXPECT_GE(static_cast<float>(level.TimeLimit), made->Proof.Seconds * c.spec.TimeSlack + 10.0f) << c.label;
+            EXPECT_GE(static_cast<float>(level.TimeLimit), made->Proof.Seconds * c.recipe.TimeSlack + 10.0f) << c.label;
         }
     }
 }
 
 TEST(Generator, TheSeedDecidesTheBoard) {
-    const LevelSpec spec = Spec(42, 0.5f, 4, 6, 5);
-    std::optional<GeneratedLevel> a = Generator::Generate(spec);
-    std::optional<GeneratedLevel> b = Generator::Generate(spec);
-    LevelSpec other = spec;
+    const LevelRecipe recipe = Recipe(42, 0.5f, 4, 6, 5);
+    std::optional<GeneratedLevel> a = Generator::Generate(recipe);
+    std::optional<GeneratedLevel> b = Generator::Generate(recipe);
+    LevelRecipe other = recipe;
     other.Seed = 43;
     std::optional<GeneratedLevel> c = Generator::Generate(other);
     ASSERT_TRUE(a && b && c);
@@ -89,12 +89,12 @@ TEST(Generator, TheSeedDecidesTheBoard) {
     EXPECT_NE(LevelWriter::ToTmx(a->Map), LevelWriter::ToTmx(c->Map));
 }
 
-TEST(Generator, RefusesAnEmptySpec) {
-    LevelSpec spec;
-    spec.Pairs = 0;
+TEST(Generator, RefusesAnEmptyRecipe) {
+    LevelRecipe recipe;
+    recipe.Pairs = 0;
     std::string error;
-    EXPECT_FALSE(Generator::Generate(spec, &error));
-    EXPECT_EQ(error, "the spec asks for an empty board");
+    EXPECT_FALSE(Generator::Generate(recipe, &error));
+    EXPECT_EQ(error, "the recipe asks for an empty board");
 }
 
 }  // namespace

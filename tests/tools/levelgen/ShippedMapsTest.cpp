@@ -193,7 +193,7 @@ TEST(ShippedMaps, TheGeneratorRemakesThemFromTheirSeeds) {
         std::optional<SolutionRecord> stored = SolutionFile::Read(SolutionFile::PathFor((MapsFolder() / path).string()), error);
         ASSERT_TRUE(stored) << error;
         EXPECT_EQ(made->Proof.Taps, stored->Taps) << path;
-        EXPECT_EQ(entry->Spec.Seed, stored->Seed) << path;
+        EXPECT_EQ(entry->Recipe.Seed, stored->Seed) << path;
     }
 }
 
