@@ -118,7 +118,12 @@ void Engine::KeepAcrossLoads(GameObject* root) { root->m_scene = -1; }
 
 void Engine::UnloadSceneObjects(int scene) {
     for (GameObject* root : RootObjects(scene)) DestroyTree(root);
-    for (auto& [type, module] : m_modules) module->OnSceneUnloaded(scene);
+    ForEachModule([&](EngineModule& m) { m.OnSceneUnloaded(scene); });
+}
+
+void Engine::ForEachModule(const std::function<void(EngineModule&)>& fn) {
+    // By index: a hook may create a module (the first collider makes the physics world).
+    for (std::size_t i = 0; i < m_modules.size(); ++i) fn(*m_modules[i].second);
 }
 
 void Engine::RegisterBehaviour(Component* c) {
@@ -246,8 +251,8 @@ void Engine::RunStarts() {
     }
 }
 
-void Engine::FixedPhase() {
-    m_time.fixedAccumulator += m_time.deltaTime;
+void Engine::FixedPhase(double scaledDelta) {
+    m_time.fixedAccumulator += scaledDelta;
     while (m_time.fixedAccumulator + kStepTolerance >= m_time.fixedDeltaTime) {
         m_time.fixedAccumulator -= m_time.fixedDeltaTime;
         m_time.fixedTime += m_time.fixedDeltaTime;
@@ -258,7 +263,7 @@ void Engine::FixedPhase() {
             Component* c = m_behaviours[i];
             if (c && c->m_started && c->m_enableCalled && !c->m_destroying) Guarded(c->gameObject(), [c] { c->FixedUpdate(); });
         }
-        for (auto& [type, module] : m_modules) module->OnPhysicsStep();
+        ForEachModule([&](EngineModule& m) { m.OnPhysicsStep(); });
         m_scheduler->ResumeFixedStep();
         m_time.inFixedStep = false;
     }
@@ -283,7 +288,7 @@ void Engine::UpdatePhase() {
 void Engine::EndOfFramePhase() {
     m_scheduler->ResumeEndOfFrame();
     m_mainThread->Drain();
-    for (auto& [type, module] : m_modules) module->OnEndOfFrame();
+    ForEachModule([&](EngineModule& m) { m.OnEndOfFrame(); });
 }
 
 void Engine::DestroyPhase() {
@@ -308,24 +313,26 @@ void Engine::Tick(double unscaledDelta) {
     t.unscaledDeltaTime = static_cast<float>(unscaledDelta);
     t.unscaledTime += unscaledDelta;
     t.realtime += unscaledDelta;
-    t.deltaTime = static_cast<float>(std::min<double>(unscaledDelta, t.maximumDeltaTime) * t.timeScale);
-    t.time += t.deltaTime;
+    const double scaledDelta = std::min<double>(unscaledDelta, t.maximumDeltaTime) * t.timeScale;
+    t.deltaTime = static_cast<float>(scaledDelta);
+    t.time += scaledDelta;
 
     // 1. input
-    for (auto& [type, module] : m_modules) module->OnInput();  // window events, scripts
+    ForEachModule([&](EngineModule& m) { m.OnInput(); });  // window events, scripts
     m_input->BeginFrame();
+    ForEachModule([&](EngineModule& m) { m.OnInputRead(); });  // pointer picking
     m_scenes->ProcessLoads();
     // 2. fixed steps with physics
-    FixedPhase();
+    FixedPhase(scaledDelta);
     // 3. update, coroutines, late update
     UpdatePhase();
     // 4. tweens and other after-late-update modules
-    for (auto& [type, module] : m_modules) module->OnAfterLateUpdate();
+    ForEachModule([&](EngineModule& m) { m.OnAfterLateUpdate(); });
     // 5. end of frame, main-thread actions, HTTP completions
     EndOfFramePhase();
     // 6. deferred destruction, then drawing
     DestroyPhase();
-    for (auto& [type, module] : m_modules) module->OnRender();
+    ForEachModule([&](EngineModule& m) { m.OnRender(); });
 }
 
 void Engine::RunFrames(int frames, double frameLength) {

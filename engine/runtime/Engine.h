@@ -102,8 +102,9 @@ public:
     void QueueStart(Component* c);
 
 private:
+    void ForEachModule(const std::function<void(EngineModule&)>& fn);
     void RunStarts();
-    void FixedPhase();
+    void FixedPhase(double scaledDelta);
     void UpdatePhase();
     void EndOfFramePhase();
     void DestroyPhase();

@@ -1,0 +1,313 @@
+#include "engine/storage/EncryptedFileStore.h"
+
+#include "engine/runtime/Log.h"
+#include "engine/storage/CredentialStore.h"
+#include "engine/storage/DataDir.h"
+
+#include <memory>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+namespace engine {
+namespace {
+
+constexpr char Magic[4] = {'O', 'S', 'E', 'F'};
+constexpr unsigned char Version = 1;
+constexpr std::size_t NonceSize = 12;
+constexpr std::size_t TagSize = 16;
+constexpr std::size_t HeaderSize = sizeof Magic + 1 + NonceSize;  // authenticated, before the tag
+constexpr std::size_t MinFileSize = HeaderSize + TagSize;
+constexpr mode_t OwnerOnly = 0600;
+constexpr std::size_t MaxNameLength = 200;  // leaves room for our suffixes within NAME_MAX
+constexpr std::size_t MaxTextSize = 1u << 30;  // OpenSSL counts lengths in int
+
+struct CipherDeleter {
+    void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
+};
+using Cipher = std::unique_ptr<EVP_CIPHER_CTX, CipherDeleter>;
+
+const unsigned char* Bytes(std::string_view s) { return reinterpret_cast<const unsigned char*>(s.data()); }
+unsigned char* Bytes(std::string& s) { return reinterpret_cast<unsigned char*>(s.data()); }
+
+std::string ToHex(const unsigned char* data, std::size_t size) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(size * 2);
+    for (std::size_t i = 0; i < size; ++i) {
+        out += digits[data[i] >> 4];
+        out += digits[data[i] & 15];
+    }
+    return out;
+}
+
+bool FromHex(std::string_view hex, unsigned char* out, std::size_t size) {
+    if (hex.size() != size * 2) return false;
+    auto nibble = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    for (std::size_t i = 0; i < size; ++i) {
+        int high = nibble(hex[2 * i]);
+        int low = nibble(hex[2 * i + 1]);
+        if (high < 0 || low < 0) return false;
+        out[i] = static_cast<unsigned char>(high << 4 | low);
+    }
+    return true;
+}
+
+bool EndsWith(std::string_view s, std::string_view suffix) {
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+// For log lines: a rejected name may hold anything.
+std::string Printable(std::string_view name) {
+    std::string out;
+    for (char c : name.substr(0, 80)) out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
+    return out;
+}
+
+std::string BackupName(std::string_view name) { return std::string(name) + ".bak"; }
+
+}  // namespace
+
+EncryptedFileStore::EncryptedFileStore(std::filesystem::path folder, CredentialStore& credentials,
+                                       FileSystem& fileSystem, std::string keyName)
+    : m_folder(std::move(folder)), m_credentials(credentials), m_fileSystem(fileSystem), m_keyName(std::move(keyName)) {}
+
+EncryptedFileStore::~EncryptedFileStore() { OPENSSL_cleanse(m_key.data(), m_key.size()); }
+
+bool EncryptedFileStore::IsValidName(std::string_view name) {
+    if (name.empty() || name.size() > MaxNameLength || name.front() == '.') return false;
+    if (name.find("..") != std::string_view::npos) return false;
+    for (char c : name) {
+        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+    }
+    // These belong to the store's own companions of a file.
+    return !EndsWith(name, ".bak") && !EndsWith(name, ".tmp") && name.find(".corrupt-") == std::string_view::npos;
+}
+
+bool EncryptedFileStore::CheckName(std::string_view name) const {
+    if (IsValidName(name)) return true;
+    Log::Error("EncryptedFileStore: invalid file name \"" + Printable(name) + "\"");
+    return false;
+}
+
+bool EncryptedFileStore::LoadKey(bool createIfMissing) {
+    if (m_haveKey) return true;
+    if (!m_credentials.IsUsable()) {
+        Log::Error("EncryptedFileStore: the credential store is unusable; no key for " + m_folder.string());
+        return false;
+    }
+    if (std::optional<std::string> stored = m_credentials.Get(m_keyName)) {
+        m_haveKey = FromHex(*stored, m_key.data(), m_key.size());
+        OPENSSL_cleanse(stored->data(), stored->size());
+        // Never replaced: a new key would make every file written so far unreadable.
+        if (!m_haveKey) Log::Error("EncryptedFileStore: the credential \"" + m_keyName + "\" is not a valid key");
+        return m_haveKey;
+    }
+    if (!createIfMissing) {
+        Log::Error("EncryptedFileStore: no credential \"" + m_keyName + "\"; the files cannot be decrypted");
+        return false;
+    }
+    if (RAND_bytes(m_key.data(), static_cast<int>(m_key.size())) != 1) {
+        Log::Error("EncryptedFileStore: no random bytes for a new key");
+        return false;
+    }
+    std::string hex = ToHex(m_key.data(), m_key.size());
+    m_haveKey = m_credentials.Set(m_keyName, hex);
+    OPENSSL_cleanse(hex.data(), hex.size());
+    if (!m_haveKey) {
+        OPENSSL_cleanse(m_key.data(), m_key.size());
+        Log::Error("EncryptedFileStore: cannot keep a new key in the credential store");
+    } else {
+        Log::Info("EncryptedFileStore: made a new key \"" + m_keyName + "\"");
+    }
+    return m_haveKey;
+}
+
+bool EncryptedFileStore::Encrypt(std::string_view name, std::string_view text, std::string& blob) const {
+    if (text.size() > MaxTextSize || name.size() > MaxNameLength) return false;
+    blob.assign(MinFileSize + text.size(), '\0');
+    std::copy(std::begin(Magic), std::end(Magic), blob.begin());
+    blob[sizeof Magic] = static_cast<char>(Version);
+    unsigned char* nonce = Bytes(blob) + sizeof Magic + 1;
+    if (RAND_bytes(nonce, NonceSize) != 1) return false;
+
+    Cipher ctx(EVP_CIPHER_CTX_new());
+    int length = 0;
+    int finalLength = 0;
+    bool ok = ctx && EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+              EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, NonceSize, nullptr) == 1 &&
+              EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, m_key.data(), nonce) == 1 &&
+              EVP_EncryptUpdate(ctx.get(), nullptr, &length, Bytes(blob), HeaderSize) == 1 &&
+              EVP_EncryptUpdate(ctx.get(), nullptr, &length, Bytes(name), static_cast<int>(name.size())) == 1 &&
+              EVP_EncryptUpdate(ctx.get(), Bytes(blob) + MinFileSize, &length, Bytes(text),
+                                static_cast<int>(text.size())) == 1 &&
+              EVP_EncryptFinal_ex(ctx.get(), Bytes(blob) + MinFileSize + length, &finalLength) == 1 &&
+              EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, TagSize, Bytes(blob) + HeaderSize) == 1;
+    return ok && static_cast<std::size_t>(length + finalLength) == text.size();
+}
+
+bool EncryptedFileStore::Decrypt(std::string_view name, std::string_view blob, std::string& text) const {
+    if (blob.size() < MinFileSize || blob.size() > MinFileSize + MaxTextSize || blob.substr(0, sizeof Magic) != std::string_view(Magic, sizeof Magic) ||
+        static_cast<unsigned char>(blob[sizeof Magic]) != Version) {
+        return false;
+    }
+    const unsigned char* nonce = Bytes(blob) + sizeof Magic + 1;
+    unsigned char tag[TagSize];
+    std::copy_n(Bytes(blob) + HeaderSize, TagSize, tag);
+    std::string_view cipherText = blob.substr(MinFileSize);
+    text.assign(cipherText.size(), '\0');
+
+    Cipher ctx(EVP_CIPHER_CTX_new());
+    int length = 0;
+    int finalLength = 0;
+    bool ok = ctx && EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+              EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, NonceSize, nullptr) == 1 &&
+              EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, m_key.data(), nonce) == 1 &&
+              EVP_DecryptUpdate(ctx.get(), nullptr, &length, Bytes(blob), HeaderSize) == 1 &&
+              EVP_DecryptUpdate(ctx.get(), nullptr, &length, Bytes(name), static_cast<int>(name.size())) == 1 &&
+              EVP_DecryptUpdate(ctx.get(), Bytes(text), &length, Bytes(cipherText),
+                                static_cast<int>(cipherText.size())) == 1 &&
+              EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, TagSize, tag) == 1 &&
+              EVP_DecryptFinal_ex(ctx.get(), Bytes(text) + length, &finalLength) == 1;
+    if (!ok) {
+        OPENSSL_cleanse(text.data(), text.size());
+        text.clear();
+    }
+    return ok;
+}
+
+void EncryptedFileStore::MoveAside(const std::filesystem::path& file, std::string_view why) {
+    std::filesystem::path movedTo;
+    if (std::error_code error = m_fileSystem.MoveAside(file, movedTo)) {
+        Log::Error("EncryptedFileStore: " + file.filename().string() + " " + std::string(why) +
+                   " and cannot be moved aside: " + error.message());
+        return;
+    }
+    Log::Warning("EncryptedFileStore: " + file.filename().string() + " " + std::string(why) + "; moved aside to " +
+                 movedTo.filename().string());
+}
+
+bool EncryptedFileStore::Exists(std::string_view name) const {
+    if (!IsValidName(name)) return false;
+    return m_fileSystem.Exists(m_folder / name) || m_fileSystem.Exists(m_folder / BackupName(name));
+}
+
+EncryptedFileStore::ReadResult EncryptedFileStore::Read(std::string_view name, const Validator& validator) {
+    ReadResult result;
+    if (!CheckName(name)) return result;
+    std::lock_guard lock(m_mutex);
+    const std::filesystem::path copies[] = {m_folder / name, m_folder / BackupName(name)};
+    if (!m_fileSystem.Exists(copies[0]) && !m_fileSystem.Exists(copies[1])) {
+        result.status = ReadStatus::Missing;
+        return result;
+    }
+    if (!LoadKey(false)) return result;
+
+    bool diskFailed = false;
+    for (const std::filesystem::path& copy : copies) {
+        if (!m_fileSystem.Exists(copy)) continue;
+        std::string blob;
+        if (std::error_code error = m_fileSystem.ReadFile(copy, blob)) {
+            // Not proof the copy is bad: leave it where it is.
+            Log::Error("EncryptedFileStore: cannot read " + copy.filename().string() + ": " + error.message());
+            diskFailed = true;
+            continue;
+        }
+        std::string text;
+        if (!Decrypt(name, blob, text)) {
+            MoveAside(copy, "failed to decrypt");
+            continue;
+        }
+        if (validator && !validator(text)) {
+            MoveAside(copy, "holds no valid data");
+            continue;
+        }
+        result.status = ReadStatus::Ok;
+        result.text = std::move(text);
+        result.fromBackup = &copy != &copies[0];
+        if (result.fromBackup) Log::Warning("EncryptedFileStore: " + std::string(name) + " read from its backup");
+        return result;
+    }
+    result.status = diskFailed ? ReadStatus::Failed : ReadStatus::Corrupt;
+    return result;
+}
+
+bool EncryptedFileStore::KeepAsBackup(const std::filesystem::path& primary, std::string_view blob,
+                                      std::string_view name) {
+    const std::filesystem::path backup = m_folder / BackupName(name);
+    const std::filesystem::path temp = FileSystem::TempPathFor(backup);
+    m_fileSystem.Remove(temp);
+    // A second name for the current file costs nothing; where links are not supported, copy it.
+    std::error_code error = m_fileSystem.Link(primary, temp);
+    if (error) error = m_fileSystem.WriteFile(temp, blob, OwnerOnly);
+    if (!error) error = m_fileSystem.Rename(temp, backup, true);
+    if (error) {
+        m_fileSystem.Remove(temp);
+        Log::Error("EncryptedFileStore: cannot keep the backup of " + std::string(name) + ": " + error.message());
+        return false;
+    }
+    return true;
+}
+
+bool EncryptedFileStore::Write(std::string_view name, std::string_view text) {
+    if (!CheckName(name)) return false;
+    std::lock_guard lock(m_mutex);
+    if (!m_fileSystem.Exists(m_folder) && !DataDir::Create(m_folder)) return false;
+    if (!LoadKey(true)) return false;
+    std::string blob;
+    if (!Encrypt(name, text, blob)) {
+        Log::Error("EncryptedFileStore: cannot encrypt " + std::string(name));
+        return false;
+    }
+
+    const std::filesystem::path primary = m_folder / name;
+    if (m_fileSystem.Exists(primary)) {
+        std::string current;
+        std::string currentText;
+        if (std::error_code error = m_fileSystem.ReadFile(primary, current)) {
+            Log::Error("EncryptedFileStore: cannot read " + std::string(name) + " before replacing it: " +
+                       error.message());
+            return false;
+        }
+        if (Decrypt(name, current, currentText)) {
+            OPENSSL_cleanse(currentText.data(), currentText.size());
+            if (!KeepAsBackup(primary, current, name)) return false;
+        } else {
+            // Never overwritten, and never made the backup in place of a good one.
+            MoveAside(primary, "failed to decrypt");
+            if (m_fileSystem.Exists(primary)) return false;
+        }
+    }
+
+    if (std::error_code error = m_fileSystem.WriteAtomic(primary, blob, OwnerOnly)) {
+        Log::Error("EncryptedFileStore: cannot write " + std::string(name) + ": " + error.message());
+        return false;
+    }
+    return true;
+}
+
+bool EncryptedFileStore::Delete(std::string_view name) {
+    if (!CheckName(name)) return false;
+    std::lock_guard lock(m_mutex);
+    bool ok = true;
+    for (const std::filesystem::path& file : {m_folder / name, m_folder / BackupName(name)}) {
+        if (std::error_code error = m_fileSystem.Remove(file)) {
+            Log::Error("EncryptedFileStore: cannot delete " + file.filename().string() + ": " + error.message());
+            ok = false;
+        }
+    }
+    if (ok && m_fileSystem.Exists(m_folder)) {
+        if (std::error_code error = m_fileSystem.SyncDir(m_folder)) {
+            Log::Error("EncryptedFileStore: cannot sync " + m_folder.string() + ": " + error.message());
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+#include "engine/storage/FileSystem.h"
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class CredentialStore;
+
+// Named files in one folder, each holding one text encrypted with AES-256-GCM under a random
+// per-install key kept in the credential store. A write replaces the file atomically and keeps the
+// previous good copy as "<name>.bak". A copy that fails to decrypt (or that the caller's validator
+// rejects) is moved aside as "<name>.corrupt-<time>", never overwritten, and the backup is tried.
+//
+// File layout: "OSEF", version byte, 12-byte nonce, 16-byte tag, ciphertext. The header and the
+// file name are authenticated too, so a file copied over another name does not decrypt.
+class EncryptedFileStore {
+public:
+    static constexpr const char* DefaultKeyName = "filestore.key";
+
+    // Whether a decrypted text is usable (typically: it parses as the record it should hold).
+    using Validator = std::function<bool(std::string_view text)>;
+
+    enum class ReadStatus {
+        Ok,
+        Missing,  // neither the file nor its backup exists
+        Corrupt,  // every copy failed to decrypt or validate, and was moved aside
+        Failed,   // bad name, no key, or the disk failed; nothing was moved
+    };
+    struct ReadResult {
+        ReadStatus status = ReadStatus::Failed;
+        std::string text;
+        bool fromBackup = false;
+        bool Ok() const { return status == ReadStatus::Ok; }
+    };
+
+    EncryptedFileStore(std::filesystem::path folder, CredentialStore& credentials,
+                       FileSystem& fileSystem = FileSystem::Default(), std::string keyName = DefaultKeyName);
+    ~EncryptedFileStore();
+    EncryptedFileStore(const EncryptedFileStore&) = delete;
+    EncryptedFileStore& operator=(const EncryptedFileStore&) = delete;
+
+    // A bare file name: not empty, no path separators, no "..", no leading dot, no control
+    // characters, and not one of the store's own suffixes (".bak", ".tmp", ".corrupt-").
+    static bool IsValidName(std::string_view name);
+
+    const std::filesystem::path& Folder() const { return m_folder; }
+    // The file or its backup is there.
+    bool Exists(std::string_view name) const;
+    ReadResult Read(std::string_view name, const Validator& validator = {});
+    // True only once the new contents are synced under the name; false leaves the old file as it was.
+    bool Write(std::string_view name, std::string_view text);
+    // Removes the file and its backup; copies moved aside stay.
+    bool Delete(std::string_view name);
+
+private:
+    bool CheckName(std::string_view name) const;
+    bool LoadKey(bool createIfMissing);
+    bool Encrypt(std::string_view name, std::string_view text, std::string& blob) const;
+    bool Decrypt(std::string_view name, std::string_view blob, std::string& text) const;
+    // Keeps `primary` (known good, contents `blob`) as the backup, replacing the old backup.
+    bool KeepAsBackup(const std::filesystem::path& primary, std::string_view blob, std::string_view name);
+    void MoveAside(const std::filesystem::path& file, std::string_view why);
+
+    std::filesystem::path m_folder;
+    CredentialStore& m_credentials;
+    FileSystem& m_fileSystem;
+    std::string m_keyName;
+    mutable std::mutex m_mutex;
+    std::array<unsigned char, 32> m_key{};
+    bool m_haveKey = false;
+};
+
+}  // namespace engine
