@@ -1,4 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
 
 #include "engine/platform/UrlOpener.h"
 #include "engine/runtime/Log.h"
@@ -48,6 +57,37 @@ TEST(UrlOpener, HeadlessRecordsAllowedLinksAndRefusesTheRestWithAWarning) {
     EXPECT_TRUE(log.Contains("refused \"http://x\\x0a\""));
     UrlOpener::ClearRecorded();
     EXPECT_TRUE(UrlOpener::Recorded().empty());
+}
+
+// A stand-in xdg-open on PATH that writes down the one argument it was given.
+TEST(UrlOpener, LaunchPassesTheLinkAsOneArgumentWithNoShellInBetween) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(::testing::TempDir()) / ("ostrivo-xdg-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const fs::path out = dir / "argument", marker = dir / "pwned";
+    {
+        std::ofstream script(dir / "xdg-open");
+        script << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" << out.string() << ".part' && mv '" << out.string()
+               << ".part' '" << out.string() << "'\n";
+    }
+    fs::permissions(dir / "xdg-open", fs::perms::owner_all);
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (dir.string() + ":" + oldPath).c_str(), 1);
+    UrlOpener::SetLaunching(true);
+
+    const std::string url = "https://example.com/?q=$(touch${IFS}" + marker.string() + ")&x=`id`;echo";
+    const bool launched = UrlOpener::Open(url);
+    UrlOpener::SetLaunching(false);
+    setenv("PATH", oldPath.c_str(), 1);
+    ASSERT_TRUE(launched);
+    for (int i = 0; i < 500 && !fs::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::ifstream in(out);
+    std::stringstream got;
+    got << in.rdbuf();
+    EXPECT_EQ(got.str(), "1|" + url);
+    EXPECT_FALSE(fs::exists(marker));
+    EXPECT_TRUE(UrlOpener::Recorded().empty());
+    fs::remove_all(dir);
 }
 
 }  // namespace
