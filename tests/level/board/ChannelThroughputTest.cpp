@@ -25,7 +25,7 @@ class ChannelThroughputTest : public BoatPlayTest, public testing::WithParamInte
 // for more than 20 s of game time.
 TEST_P(ChannelThroughputTest, EveryBoatThatLeftTheBoardIsCreditedWithinTwentySeconds) {
     const Board& board = GetParam();
-    const lg::SetEntry entry{"throughput.tmx", lg::LevelSet::MainSpec(board.index, 60, board.seed)};
+    const lg::SetEntry entry{"throughput.tmx", lg::LevelSet::MainRecipe(board.index, 60, board.seed)};
     std::string error;
     const auto made = lg::LevelSet::Make(entry, error);
     ASSERT_TRUE(made) << error;
