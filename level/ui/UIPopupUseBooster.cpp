@@ -1,5 +1,7 @@
 #include "level/ui/UIPopupUseBooster.h"
 
+#include "level/booster/BoardShuffle.h"
+
 #include "core/EventDispatcherExtension.h"
 #include "core/EventInGameConfig.h"
 #include "core/ProfileManager.h"
@@ -98,6 +100,7 @@ void UIPopupUseBooster::OnButtonUseSlotRemove() {
     LevelSeams::Services().PlayButtonSoundEx();
     profile->SetRemoveBoatCount(profile->RemoveBoatCount() - 1);
     profile->SetAddSlotCount(profile->AddSlotCount() - 1);
+    RefundRemoveIfNothingTaken();
     PostEvent(this, EventInGameConfig::ExtendSlotIngame, 1);
     PostEvent(this, EventInGameConfig::OnDisableButtonInGame);
     PostEvent(this, EventInGameConfig::RemoveRandomCoupleBoat);
@@ -122,12 +125,23 @@ void UIPopupUseBooster::OnButtonUseSlotRemoveAds() {
             if (profile->RemoveBoatCount() > 0 && profile->AddSlotCount() > 0) {
                 profile->SetRemoveBoatCount(profile->RemoveBoatCount() - 1);
                 profile->SetAddSlotCount(profile->AddSlotCount() - 1);
+                self->RefundRemoveIfNothingTaken();
                 PostEvent(self.get(), EventInGameConfig::OnUpdateBoosterTime);
             }
             self->ClosePopUp(true, false);
             MainGameController::SetMainGameState(GameState::Paused);
         },
         {}, AddSlotPlacement(), true);
+}
+
+// The slot stays added; a removal that then finds no pair takes no remove booster.
+void UIPopupUseBooster::RefundRemoveIfNothingTaken() {
+    if (auto* shuffle = engine::FindObjectOfType<BoardShuffle>()) {
+        shuffle->SetRefundIfNothingTaken([] {
+            ProfileManager* profile = ProfileManager::Instance();
+            profile->SetRemoveBoatCount(profile->RemoveBoatCount() + 1);
+        });
+    }
 }
 
 void UIPopupUseBooster::ClosePopUp(bool hasSound, bool closeByButtonBack) {

@@ -37,6 +37,7 @@ public:
     int Offer() const { return m_offer; }
 
 private:
+    void RefundRemoveIfNothingTaken();
     void ShowButtons(std::array<engine::Ref<engine::GameObject>, 2>& buttons, bool useOwned);
 
     engine::Ref<engine::Image> m_imgIconRemove;

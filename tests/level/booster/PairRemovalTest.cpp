@@ -5,6 +5,7 @@
 #include "core/ProfileManager.h"
 #include "engine/runtime/Random.h"
 #include "level/GameState.h"
+#include "level/ui/UIPopupUseBooster.h"
 #include "tests/level/booster/BoosterFixture.h"
 
 namespace ostrivo {
@@ -107,6 +108,22 @@ TEST_F(PairRemovalTest, NothingToTakeGivesTheLevelBackAndRefundsTheBooster) {
     EXPECT_EQ(Posts(Config::OnEnableButtonInGame), 1);
     EXPECT_EQ(ProfileManager::Instance()->RemoveBoatCount(), 1);
     EXPECT_EQ(m_bar->CurrentSlotData().size(), 4u);
+}
+
+TEST_F(PairRemovalTest, TheUseBoosterOfferGivesItsRemoveBoosterBackWhenNothingIsTaken) {
+    // The last boat has left the board meanwhile: there is nothing to take.
+    Load(3, 5, {{"Boat2_1Blue", 24, 108, 0}});
+    Boat(1)->IsBoatTaked = true;
+    FillBar({Icon(BoatType::Small, 6, 101), Icon(BoatType::Big, 7, 103)});
+    ProfileManager* profile = ProfileManager::Instance();
+    profile->SetRemoveBoatCount(1);
+    profile->SetAddSlotCount(1);
+    auto* offer = engine::GameObject::Create("offer")->AddComponent<UIPopupUseBooster>();
+    offer->OnButtonUseSlotRemove();
+    Seconds(1.2);
+    EXPECT_EQ(Posts(Config::FindAndRemoveCoupleBoat), 0);
+    EXPECT_EQ(profile->RemoveBoatCount(), 1);  // nothing was taken
+    EXPECT_EQ(profile->AddSlotCount(), 0);     // the slot was added all the same
 }
 
 }  // namespace
