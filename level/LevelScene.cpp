@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutLoader.h"
 #include "level/booster/LevelBoosterParts.h"
+#include "level/dressing/CameraDepthTextureMode.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "level/MainGameController.h"
@@ -81,6 +82,8 @@ UILimitedTimeManager::Widgets BuildLimitPanel(engine::Transform* screen) {
     panel->SetActive(false);
     return w;
 }
+
+constexpr float kFlyInRise = 6.0f;  // world units up the screen
 
 struct MapOverride {
     std::string name;
@@ -168,6 +171,20 @@ void BuildLevelScene() {
     hooks.MapLoadFailed = [](const std::string& what) { engine::Log::Error("level scene: no board: " + what); };
     BuildBoosterParts(board, screenObject, screen, controller, bar);
     controllerObject->SetActive(true);
+
+    // The fly-in: once the first board has framed the camera, it drifts in from a little up the
+    // screen and settles where the board wants it.
+    if (engine::Camera* camera = board.Camera.get()) {
+        const glm::vec3 framed = camera->transform()->position();
+        GameObject* first = GameObject::Create("CameraFlyFirst");
+        first->transform()->SetPosition(framed + glm::vec3(0, 0, kFlyInRise));
+        GameObject* end = GameObject::Create("CameraFlyEnd");
+        end->transform()->SetPosition(framed);
+        camera->transform()->SetPosition(framed + glm::vec3(0, 0, 2 * kFlyInRise));
+        auto* flyIn = camera->gameObject()->AddComponent<CameraDepthTextureMode>();
+        flyIn->m_targetPosFirst = first->transform();
+        flyIn->m_targetPosEnd = end->transform();
+    }
 }
 
 }  // namespace ostrivo

@@ -9,6 +9,8 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/LevelRun.h"
+#include "engine/runtime/Camera.h"
+#include "engine/runtime/GameObject.h"
 #include "engine/runtime/Resources.h"
 
 namespace ostrivo {
@@ -73,6 +75,35 @@ TEST_P(ShippedLevelsReplay, StoredSolutionWins) {
 INSTANTIATE_TEST_SUITE_P(Maps, ShippedLevelsReplay, ::testing::ValuesIn(ShippedMaps()), TestName);
 
 TEST(ShippedLevelsIndex, ListsEveryMap) { EXPECT_EQ(ShippedMaps().size(), 150u); }
+
+}  // namespace
+}  // namespace ostrivo
+
+namespace ostrivo {
+namespace {
+
+TEST(LevelSceneFlyIn, TheCameraDriftsInAndSettlesWhereTheBoardFramedIt) {
+    const auto dir = std::filesystem::temp_directory_path() / ("ostrivo-flyin-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    HeadlessOptions options;
+    options.dataDir = dir;
+    HeadlessRunner runner(options);
+    LevelRunOptions level;
+    level.maxSeconds = 0.1;
+    LevelRun run(runner, level);
+    std::string error;
+    ASSERT_TRUE(runner.Prepare(&error)) << error;
+    ASSERT_TRUE(run.Start(error)) << error;
+    engine::GameObject* end = engine::FindGameObject("CameraFlyEnd");
+    ASSERT_NE(end, nullptr);
+    const float framedZ = end->transform()->position().z;
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_GT(camera->transform()->position().z, framedZ + 1);  // starts up the screen
+    runner.RunFrames(150);                                      // 2.5 s: both legs done
+    EXPECT_NEAR(camera->transform()->position().z, framedZ, 1e-3);
+    std::filesystem::remove_all(dir);
+}
 
 }  // namespace
 }  // namespace ostrivo
