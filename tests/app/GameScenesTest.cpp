@@ -3,6 +3,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <sys/wait.h>
@@ -70,6 +71,17 @@ protected:
         if (!in) return nlohmann::ordered_json::array();
         return nlohmann::ordered_json::parse(in);
     }
+    // A returning player's launch (the first launch runs in its own process), in this process,
+    // run until start-up has handed over to home.
+    static std::unique_ptr<HeadlessRunner> ReturningPlayerAtHome(const fs::path& dir) {
+        Launch(dir, 12);
+        HeadlessOptions options;
+        options.dataDir = dir;
+        auto runner = std::make_unique<HeadlessRunner>(options);
+        EXPECT_TRUE(runner->Boot());
+        runner->RunFrames(12 * 60);
+        return runner;
+    }
     // When the start-up scene handed over, and to which scene.
     static std::pair<int, double> HandOver(const nlohmann::ordered_json& trace) {
         if (trace.size() < 2) return {-1, -1};
@@ -135,20 +147,15 @@ TEST_F(GameScenesTest, ReturningStartUpWaitsForTheServicesUpToTheirLimits) {
 
 TEST_F(GameScenesTest, HomePlayButtonStartsTheLevelThroughTheLoadingScene) {
     const fs::path dir = Folder("play", "");
-    Launch(dir, 12);
-    HeadlessOptions options;
-    options.dataDir = dir;
-    HeadlessRunner runner(options);
-    ASSERT_TRUE(runner.Boot());
-    runner.RunFrames(12 * 60);
-    ASSERT_EQ(runner.engine().scenes().GetActiveScene().buildIndex, SceneID::MenuHome);
+    auto runner = ReturningPlayerAtHome(dir);
+    ASSERT_EQ(runner->engine().scenes().GetActiveScene().buildIndex, SceneID::MenuHome);
     auto* home = engine::FindObjectOfType<HomePlaceholder>();
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(home->m_txtLevel->text(), home->LevelText);
     EXPECT_TRUE(home->LevelText.starts_with("LEVEL "));
     engine::FindGameObject("BtnPlay")->GetComponent<engine::Button>()->Press();
-    runner.RunFrames(4 * 60);
-    const auto trace = runner.Summary()["sceneTrace"];
+    runner->RunFrames(4 * 60);
+    const auto trace = runner->Summary()["sceneTrace"];
     ASSERT_EQ(trace.size(), 4u);
     EXPECT_EQ(trace[2]["index"], SceneID::LoadingScene);
     EXPECT_EQ(trace[3]["index"], SceneID::MainGame);
@@ -158,18 +165,13 @@ TEST_F(GameScenesTest, HomePlayButtonStartsTheLevelThroughTheLoadingScene) {
 
 TEST_F(GameScenesTest, AnInterruptWritesThePendingProfileSaveAtOnce) {
     const fs::path dir = Folder("quit", "");
-    Launch(dir, 12);
-    HeadlessOptions options;
-    options.dataDir = dir;
-    HeadlessRunner runner(options);
-    ASSERT_TRUE(runner.Boot());
-    runner.RunFrames(12 * 60);
-    ASSERT_EQ(runner.engine().scenes().GetActiveScene().buildIndex, SceneID::MenuHome);
+    auto runner = ReturningPlayerAtHome(dir);
+    ASSERT_EQ(runner->engine().scenes().GetActiveScene().buildIndex, SceneID::MenuHome);
     ProfileManager::Instance()->SetCoin(ProfileManager::Instance()->Coin() + 777);  // written 0.2 s later
     const int coins = ProfileManager::Instance()->Coin();
     ::raise(SIGINT);
-    runner.RunFrames(1);  // the quit notice goes out from the frame's input step
-    EXPECT_TRUE(runner.engine().quitRequested());
+    runner->RunFrames(1);  // the quit notice goes out from the frame's input step
+    EXPECT_TRUE(runner->engine().quitRequested());
     auto read = SaveSetting::Store()->Read(ProfileManager::SaveFileName);
     ASSERT_TRUE(read.Ok());
     UserDataModel saved;
