@@ -5,12 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/GameManager.h"
-#include "core/GameUtils.h"
-#include "core/StorageManager.h"
+#include "core/startup/GameManager.h"
+#include "core/startup/GameUtils.h"
+#include "core/startup/StorageManager.h"
 #include "online/NakamaManager.h"
 #include "services/AppReviewManager.h"
-#include "core/UIBannerAutoResize.h"
+#include "core/visuals/UIBannerAutoResize.h"
 #include "engine/services/ServiceHub.h"
 #include "services/AdsManager.h"
 #include "services/FirebaseManager.h"

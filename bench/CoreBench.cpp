@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "core/EventDispatcher.h"
-#include "core/EventInGameConfig.h"
+#include "core/events/EventDispatcher.h"
+#include "core/events/EventInGameConfig.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ BENCHMARK(BM_RegisterAndRemoveOnBusyChain);
 #include <filesystem>
 #include <string>
 
-#include "core/UserDataModel.h"
+#include "core/profile/UserDataModel.h"
 #include "engine/storage/CredentialStore.h"
 #include "engine/storage/EncryptedFileStore.h"
 

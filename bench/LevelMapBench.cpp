@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "core/ProfileManager.h"
-#include "core/SaveSetting.h"
+#include "core/profile/ProfileManager.h"
+#include "core/profile/SaveSetting.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Log.h"
 #include "engine/tmx/TmxReader.h"

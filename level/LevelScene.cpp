@@ -1,7 +1,7 @@
 #include "level/LevelScene.h"
 
-#include "core/BoatAchievementManager.h"
-#include "core/UIPopUpManager.h"
+#include "core/achievements/BoatAchievementManager.h"
+#include "core/dialogs/UIPopUpManager.h"
 #include "engine/runtime/Camera.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Log.h"

@@ -1,9 +1,9 @@
 #include "level/MainGameControllerSeams.h"
 
-#include "core/GameManager.h"
-#include "core/OstrivoConfig.h"
-#include "core/PopUpAppearType.h"
-#include "core/UIPopUpManager.h"
+#include "core/startup/GameManager.h"
+#include "core/config/OstrivoConfig.h"
+#include "core/dialogs/PopUpAppearType.h"
+#include "core/dialogs/UIPopUpManager.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioModule.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/SingletonMono.h"
+#include "core/events/SingletonMono.h"
 #include "engine/runtime/Coroutine.h"
 
 namespace ostrivo {

@@ -2,7 +2,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/SingletonMono.h"
+#include "core/events/SingletonMono.h"
 #include "engine/runtime/Coroutine.h"
 #include "engine/services/ReviewService.h"
 

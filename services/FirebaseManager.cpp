@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <exception>
 
-#include "core/EventDispatcher.h"
-#include "core/GameManager.h"
-#include "core/RemoteConfigDataModel.h"
+#include "core/events/EventDispatcher.h"
+#include "core/startup/GameManager.h"
+#include "core/config/RemoteConfigDataModel.h"
 #include "engine/runtime/Coroutine.h"
 #include "engine/runtime/Log.h"
 #include "engine/services/AnalyticsService.h"

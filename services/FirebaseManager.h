@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/SingletonMono.h"
+#include "core/events/SingletonMono.h"
 
 namespace engine {
 class AnalyticsService;

@@ -1,6 +1,6 @@
 #include "services/KS_MMPManager.h"
 
-#include "core/EventDispatcher.h"
+#include "core/events/EventDispatcher.h"
 #include "engine/runtime/Coroutine.h"
 #include "engine/services/ServiceHub.h"
 #include "services/MMPAdjust.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SingletonMono.h"
+#include "core/events/SingletonMono.h"
 #include "engine/services/AttributionService.h"
 #include "services/IMMPBridge.h"
 

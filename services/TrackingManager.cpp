@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/EventDispatcher.h"
-#include "core/KSPlayerPrefsDefine.h"
-#include "core/ProfileManager.h"
-#include "core/SaveSetting.h"
+#include "core/events/EventDispatcher.h"
+#include "core/profile/KSPlayerPrefsDefine.h"
+#include "core/profile/ProfileManager.h"
+#include "core/profile/SaveSetting.h"
 #include "engine/services/AndroidBridge.h"
 #include "engine/services/ServiceHub.h"
 #include "engine/storage/Preferences.h"

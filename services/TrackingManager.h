@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/SingletonMono.h"
-#include "core/TypeBoosterIngame.h"
+#include "core/events/SingletonMono.h"
+#include "core/config/TypeBoosterIngame.h"
 #include "engine/services/AnalyticsService.h"
 
 namespace ostrivo {

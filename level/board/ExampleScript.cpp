@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/EventDispatcherExtension.h"
-#include "core/EventInGameConfig.h"
+#include "core/events/EventDispatcherExtension.h"
+#include "core/events/EventInGameConfig.h"
 #include "engine/runtime/Camera.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/tween/TweenModule.h"

@@ -1,6 +1,6 @@
 #include "level/boat/BoatAnimation.h"
 
-#include "core/OstrivoConfig.h"
+#include "core/config/OstrivoConfig.h"
 #include "engine/anim/Animator.h"
 
 namespace ostrivo {

@@ -1,6 +1,6 @@
 #include "level/boat/BoatCollisionRig.h"
 
-#include "core/OstrivoConfig.h"
+#include "core/config/OstrivoConfig.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"

@@ -6,12 +6,12 @@
 
 #include <glm/geometric.hpp>
 
-#include "core/EventDispatcherExtension.h"
-#include "core/EventInGameConfig.h"
-#include "core/GameManager.h"
-#include "core/OstrivoConfig.h"
-#include "core/ProfileManager.h"
-#include "core/RemoteConfigDataModel.h"
+#include "core/events/EventDispatcherExtension.h"
+#include "core/events/EventInGameConfig.h"
+#include "core/startup/GameManager.h"
+#include "core/config/OstrivoConfig.h"
+#include "core/profile/ProfileManager.h"
+#include "core/config/RemoteConfigDataModel.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/BoxCollider.h"

@@ -1,6 +1,6 @@
 #include "level/boat/BoatEmotion.h"
 
-#include "core/OstrivoConfig.h"
+#include "core/config/OstrivoConfig.h"
 #include "engine/runtime/Camera.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/ObjectPool.h"

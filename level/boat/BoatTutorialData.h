@@ -1,5 +1,5 @@
 #pragma once
-#include "core/HitDirection.h"
+#include "core/config/HitDirection.h"
 
 namespace engine {
 class Transform;

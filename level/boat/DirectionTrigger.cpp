@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/OstrivoConfig.h"
+#include "core/config/OstrivoConfig.h"
 #include "engine/physics/Collider.h"
 #include "engine/runtime/GameObject.h"
 #include "level/boat/BoatController.h"

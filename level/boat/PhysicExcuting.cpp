@@ -6,12 +6,12 @@
 
 #include <glm/geometric.hpp>
 
-#include "core/EventDispatcherExtension.h"
-#include "core/EventInGameConfig.h"
-#include "core/KSPlayerPrefsDefine.h"
-#include "core/OstrivoConfig.h"
-#include "core/ProfileManager.h"
-#include "core/SaveSetting.h"
+#include "core/events/EventDispatcherExtension.h"
+#include "core/events/EventInGameConfig.h"
+#include "core/profile/KSPlayerPrefsDefine.h"
+#include "core/config/OstrivoConfig.h"
+#include "core/profile/ProfileManager.h"
+#include "core/profile/SaveSetting.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"

@@ -3,7 +3,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "core/HitDirection.h"
+#include "core/config/HitDirection.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 

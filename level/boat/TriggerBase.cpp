@@ -4,10 +4,10 @@
 
 #include <glm/geometric.hpp>
 
-#include "core/GameManager.h"
-#include "core/OstrivoConfig.h"
-#include "core/ProfileManager.h"
-#include "core/RemoteConfigDataModel.h"
+#include "core/startup/GameManager.h"
+#include "core/config/OstrivoConfig.h"
+#include "core/profile/ProfileManager.h"
+#include "core/config/RemoteConfigDataModel.h"
 #include "engine/physics/Collision.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/ObjectPool.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "core/EventDispatcherExtension.h"
-#include "core/EventInGameConfig.h"
+#include "core/events/EventDispatcherExtension.h"
+#include "core/events/EventInGameConfig.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Random.h"
 #include "level/GameState.h"

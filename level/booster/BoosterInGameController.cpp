@@ -2,14 +2,14 @@
 
 #include <utility>
 
-#include "core/AchievementID.h"
-#include "core/BoatAchievementManager.h"
-#include "core/EventDispatcherExtension.h"
-#include "core/EventInGameConfig.h"
-#include "core/OstrivoConfig.h"
-#include "core/PopUpAppearType.h"
-#include "core/ProfileManager.h"
-#include "core/UIPopUpManager.h"
+#include "core/achievements/AchievementID.h"
+#include "core/achievements/BoatAchievementManager.h"
+#include "core/events/EventDispatcherExtension.h"
+#include "core/events/EventInGameConfig.h"
+#include "core/config/OstrivoConfig.h"
+#include "core/dialogs/PopUpAppearType.h"
+#include "core/profile/ProfileManager.h"
+#include "core/dialogs/UIPopUpManager.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/platform/ShapeRenderer.h"
 #include "engine/runtime/GameObject.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "core/TypeBoosterIngame.h"
+#include "core/config/TypeBoosterIngame.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 

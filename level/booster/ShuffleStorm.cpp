@@ -6,9 +6,9 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "core/EventDispatcherExtension.h"
-#include "core/EventInGameConfig.h"
-#include "core/ProfileManager.h"
+#include "core/events/EventDispatcherExtension.h"
+#include "core/events/EventInGameConfig.h"
+#include "core/profile/ProfileManager.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Random.h"

@@ -1,8 +1,8 @@
 #include "level/booster/UIPopupBooster.h"
 
-#include "core/EventDispatcherExtension.h"
-#include "core/EventInGameConfig.h"
-#include "core/UIPopUpManager.h"
+#include "core/events/EventDispatcherExtension.h"
+#include "core/events/EventInGameConfig.h"
+#include "core/dialogs/UIPopUpManager.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/tween/TweenModule.h"

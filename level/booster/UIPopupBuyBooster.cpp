@@ -5,13 +5,13 @@
 #include <cctype>
 #include <utility>
 
-#include "core/EventDispatcherExtension.h"
-#include "core/EventInGameConfig.h"
-#include "core/GameManager.h"
-#include "core/OstrivoConfig.h"
-#include "core/PopUpAppearType.h"
-#include "core/ProfileManager.h"
-#include "core/UIPopUpManager.h"
+#include "core/events/EventDispatcherExtension.h"
+#include "core/events/EventInGameConfig.h"
+#include "core/startup/GameManager.h"
+#include "core/config/OstrivoConfig.h"
+#include "core/dialogs/PopUpAppearType.h"
+#include "core/profile/ProfileManager.h"
+#include "core/dialogs/UIPopUpManager.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Log.h"

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "core/TypeBoosterIngame.h"
-#include "core/UIPopUp.h"
+#include "core/config/TypeBoosterIngame.h"
+#include "core/dialogs/UIPopUp.h"
 #include "engine/runtime/Painter.h"
 
 namespace engine {

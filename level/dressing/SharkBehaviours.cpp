@@ -2,9 +2,9 @@
 
 #include <glm/geometric.hpp>
 
-#include "core/EventDispatcherExtension.h"
-#include "core/EventInGameConfig.h"
-#include "core/OstrivoConfig.h"
+#include "core/events/EventDispatcherExtension.h"
+#include "core/events/EventInGameConfig.h"
+#include "core/config/OstrivoConfig.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/runtime/GameObject.h"

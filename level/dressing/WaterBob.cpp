@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/ProfileManager.h"
+#include "core/profile/ProfileManager.h"
 #include "engine/platform/ShapeRenderer.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Input.h"

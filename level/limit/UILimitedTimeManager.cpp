@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/EventDispatcherExtension.h"
-#include "core/EventInGameConfig.h"
-#include "core/KSPlayerPrefsDefine.h"
-#include "core/OstrivoConfig.h"
-#include "core/ProfileManager.h"
-#include "core/SaveSetting.h"
+#include "core/events/EventDispatcherExtension.h"
+#include "core/events/EventInGameConfig.h"
+#include "core/profile/KSPlayerPrefsDefine.h"
+#include "core/config/OstrivoConfig.h"
+#include "core/profile/ProfileManager.h"
+#include "core/profile/SaveSetting.h"
 #include "engine/anim/Animator.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Time.h"

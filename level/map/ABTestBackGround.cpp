@@ -1,8 +1,8 @@
 #include "level/map/ABTestBackGround.h"
 
-#include "core/GameManager.h"
-#include "core/ProfileManager.h"
-#include "core/RemoteConfigDataModel.h"
+#include "core/startup/GameManager.h"
+#include "core/profile/ProfileManager.h"
+#include "core/config/RemoteConfigDataModel.h"
 #include "engine/platform/ShapeRenderer.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Log.h"

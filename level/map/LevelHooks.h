@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/GamePlayType.h"
+#include "core/config/GamePlayType.h"
 
 namespace ostrivo {
 

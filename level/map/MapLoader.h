@@ -12,7 +12,7 @@
 #include "level/map/BoatPrefabs.h"
 #include "level/map/DataPrefabsProp.h"
 #include "level/MainGameControllerSeams.h"
-#include "core/GamePlayType.h"
+#include "core/config/GamePlayType.h"
 
 namespace engine {
 class Camera;

@@ -5,14 +5,14 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/EventDispatcherExtension.h"
-#include "core/EventInGameConfig.h"
-#include "core/GameManager.h"
-#include "core/KSPlayerPrefsDefine.h"
-#include "core/OstrivoConfig.h"
-#include "core/ProfileManager.h"
-#include "core/RemoteConfigDataModel.h"
-#include "core/SaveSetting.h"
+#include "core/events/EventDispatcherExtension.h"
+#include "core/events/EventInGameConfig.h"
+#include "core/startup/GameManager.h"
+#include "core/profile/KSPlayerPrefsDefine.h"
+#include "core/config/OstrivoConfig.h"
+#include "core/profile/ProfileManager.h"
+#include "core/config/RemoteConfigDataModel.h"
+#include "core/profile/SaveSetting.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/runtime/GameObject.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "core/OstrivoConfig.h"
+#include "core/config/OstrivoConfig.h"
 
 namespace ostrivo {
 namespace {

@@ -2,14 +2,14 @@
 
 #include <string_view>
 
-#include "core/EventDispatcherExtension.h"
-#include "core/EventInGameConfig.h"
-#include "core/GameManager.h"
-#include "core/KSPlayerPrefsDefine.h"
-#include "core/ProfileManager.h"
-#include "core/RemoteConfigDataModel.h"
-#include "core/SaveSetting.h"
-#include "core/UIExtensions.h"
+#include "core/events/EventDispatcherExtension.h"
+#include "core/events/EventInGameConfig.h"
+#include "core/startup/GameManager.h"
+#include "core/profile/KSPlayerPrefsDefine.h"
+#include "core/profile/ProfileManager.h"
+#include "core/config/RemoteConfigDataModel.h"
+#include "core/profile/SaveSetting.h"
+#include "core/visuals/UIExtensions.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/runtime/Camera.h"
 #include "engine/runtime/GameObject.h"

@@ -6,8 +6,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "core/HitDirection.h"
-#include "core/PosTargetTutorial.h"
+#include "core/config/HitDirection.h"
+#include "core/config/PosTargetTutorial.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 #include "engine/ui/LayoutHooks.h"

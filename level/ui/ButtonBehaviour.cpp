@@ -1,6 +1,6 @@
 #include "level/ui/ButtonBehaviour.h"
 
-#include "core/ProfileManager.h"
+#include "core/profile/ProfileManager.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/tween/TweenModule.h"
 #include "engine/tween/TweenShortcuts.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "core/TypeBoosterIngame.h"
+#include "core/config/TypeBoosterIngame.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 #include "engine/ui/LayoutHooks.h"

@@ -1,7 +1,7 @@
 #include "level/ui/ButtonUIInGame.h"
 
-#include "core/EventDispatcherExtension.h"
-#include "core/EventInGameConfig.h"
+#include "core/events/EventDispatcherExtension.h"
+#include "core/events/EventInGameConfig.h"
 #include "engine/runtime/GameObject.h"
 #include "level/ui/ButtonBehaviour.h"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/PopUpAppearType.h"
-#include "core/UIPopUp.h"
-#include "core/UIPopUpManager.h"
+#include "core/dialogs/PopUpAppearType.h"
+#include "core/dialogs/UIPopUp.h"
+#include "core/dialogs/UIPopUpManager.h"
 #include "engine/runtime/Log.h"
 #include "engine/ui/Button.h"
 #include "level/ui/LevelUiServices.h"

@@ -1,7 +1,7 @@
 #include "level/ui/LevelTransition.h"
 
-#include "core/EventDispatcherExtension.h"
-#include "core/EventInGameConfig.h"
+#include "core/events/EventDispatcherExtension.h"
+#include "core/events/EventInGameConfig.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 #include "engine/tween/TweenModule.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/TypeBoosterIngame.h"
+#include "core/config/TypeBoosterIngame.h"
 #include "engine/runtime/Coroutine.h"
 
 namespace ostrivo {

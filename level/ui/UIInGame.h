@@ -8,13 +8,13 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "core/TypeBoosterIngame.h"
+#include "core/config/TypeBoosterIngame.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/LayoutHooks.h"
 #include "level/limit/UILimitedTimeManager.h"
-#include "core/GamePlayType.h"
+#include "core/config/GamePlayType.h"
 #include "level/slot/BoatFlyToTarget.h"
 
 namespace engine {

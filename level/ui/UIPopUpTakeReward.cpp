@@ -1,9 +1,9 @@
 #include "level/ui/UIPopUpTakeReward.h"
 
-#include "core/EventDispatcherExtension.h"
-#include "core/EventInGameConfig.h"
-#include "core/ProfileManager.h"
-#include "core/SoundsNameConfig.h"
+#include "core/events/EventDispatcherExtension.h"
+#include "core/events/EventInGameConfig.h"
+#include "core/profile/ProfileManager.h"
+#include "core/sound/SoundsNameConfig.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/tween/TweenModule.h"
 #include "engine/tween/TweenShortcuts.h"

@@ -7,9 +7,9 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "core/TypeBoosterIngame.h"
+#include "core/config/TypeBoosterIngame.h"
 #include "engine/runtime/Object.h"
-#include "core/UIPopUp.h"
+#include "core/dialogs/UIPopUp.h"
 
 namespace engine {
 class GameObject;

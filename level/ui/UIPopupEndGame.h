@@ -2,12 +2,12 @@
 #include <array>
 #include <string>
 
-#include "core/TypeBoosterIngame.h"
+#include "core/config/TypeBoosterIngame.h"
 #include "engine/runtime/Coroutine.h"
 #include "engine/runtime/Object.h"
 #include "level/GameState.h"
 #include "level/MainGameControllerSeams.h"
-#include "core/UIPopUp.h"
+#include "core/dialogs/UIPopUp.h"
 
 namespace engine {
 class Button;

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/UIPopUp.h"
+#include "core/dialogs/UIPopUp.h"
 
 namespace ostrivo {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/EventDispatcherExtension.h"
-#include "core/EventInGameConfig.h"
-#include "core/ProfileManager.h"
-#include "core/SoundsNameConfig.h"
+#include "core/events/EventDispatcherExtension.h"
+#include "core/events/EventInGameConfig.h"
+#include "core/profile/ProfileManager.h"
+#include "core/sound/SoundsNameConfig.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutBinder.h"

@@ -2,7 +2,7 @@
 #include <array>
 
 #include "engine/runtime/Object.h"
-#include "core/UIPopUp.h"
+#include "core/dialogs/UIPopUp.h"
 #include "level/MainGameControllerSeams.h"
 
 namespace engine {

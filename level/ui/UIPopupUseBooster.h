@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/runtime/Object.h"
-#include "core/UIPopUp.h"
+#include "core/dialogs/UIPopUp.h"
 #include "level/MainGameControllerSeams.h"
 
 namespace engine {

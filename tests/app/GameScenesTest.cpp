@@ -10,12 +10,12 @@
 #include <unistd.h>
 
 #include "app/HeadlessRunner.h"
-#include "core/HomePlaceholder.h"
-#include "core/KSPlayerPrefsDefine.h"
-#include "core/ProfileManager.h"
-#include "core/SaveSetting.h"
-#include "core/UserDataModel.h"
-#include "core/SceneID.h"
+#include "core/startup/HomePlaceholder.h"
+#include "core/profile/KSPlayerPrefsDefine.h"
+#include "core/profile/ProfileManager.h"
+#include "core/profile/SaveSetting.h"
+#include "core/profile/UserDataModel.h"
+#include "core/startup/SceneID.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/SceneManager.h"

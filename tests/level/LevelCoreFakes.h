@@ -5,12 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "core/EventDispatcher.h"
-#include "core/EventDispatcherExtension.h"
-#include "core/EventInGameConfig.h"
-#include "core/KSPlayerPrefsDefine.h"
-#include "core/ProfileManager.h"
-#include "core/SaveSetting.h"
+#include "core/events/EventDispatcher.h"
+#include "core/events/EventDispatcherExtension.h"
+#include "core/events/EventInGameConfig.h"
+#include "core/profile/KSPlayerPrefsDefine.h"
+#include "core/profile/ProfileManager.h"
+#include "core/profile/SaveSetting.h"
 #include "engine/storage/Preferences.h"
 #include "level/GameState.h"
 #include "level/MainGameController.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/EventInGameConfig.h"
-#include "core/ProfileManager.h"
+#include "core/events/EventInGameConfig.h"
+#include "core/profile/ProfileManager.h"
 #include "engine/runtime/GameObject.h"
 #include "level/MainGameController.h"
 #include "level/slot/UISlotManager.h"

@@ -1,8 +1,8 @@
 #include "services/AdsManager.h"
 
-#include "core/GameManager.h"
-#include "core/ProfileManager.h"
-#include "core/RemoteConfigDataModel.h"
+#include "core/startup/GameManager.h"
+#include "core/profile/ProfileManager.h"
+#include "core/config/RemoteConfigDataModel.h"
 #include "engine/runtime/Screen.h"
 #include "engine/services/AdMediationStandIn.h"
 #include "engine/services/ConsentService.h"

@@ -2,8 +2,8 @@
 
 #include <thread>
 
-#include "core/GameManager.h"
-#include "core/RemoteConfigDataModel.h"
+#include "core/startup/GameManager.h"
+#include "core/config/RemoteConfigDataModel.h"
 #include "engine/storage/EncryptedFileStore.h"
 #include "services/TrackingManager.h"
 #include "tests/services/ServicesFixture.h"

@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/EventDispatcher.h"
-#include "core/SaveSetting.h"
+#include "core/events/EventDispatcher.h"
+#include "core/profile/SaveSetting.h"
 #include "engine/services/ServiceHub.h"
 #include "engine/services/ServiceLog.h"
 #include "engine/services/ServiceScenario.h"

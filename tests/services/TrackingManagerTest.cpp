@@ -1,6 +1,6 @@
 #include "services/TrackingManager.h"
 
-#include "core/ProfileManager.h"
+#include "core/profile/ProfileManager.h"
 #include "engine/services/AndroidBridgeStandIn.h"
 #include "engine/storage/Preferences.h"
 #include "tests/services/ServicesFixture.h"

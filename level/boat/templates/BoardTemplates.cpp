@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/OstrivoConfig.h"
+#include "core/config/OstrivoConfig.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/EventInGameConfig.h"
+#include "core/events/EventInGameConfig.h"
 #include "level/board/BarrierFinish.h"
 #include "tests/level/boat/BoatPlayFixture.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/OstrivoConfig.h"
-#include "core/SaveSetting.h"
+#include "core/config/OstrivoConfig.h"
+#include "core/profile/SaveSetting.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/runtime/GameObject.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/GameManager.h"
-#include "core/OstrivoConfig.h"
-#include "core/RemoteConfigDataModel.h"
-#include "core/SaveSetting.h"
+#include "core/startup/GameManager.h"
+#include "core/config/OstrivoConfig.h"
+#include "core/config/RemoteConfigDataModel.h"
+#include "core/profile/SaveSetting.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"

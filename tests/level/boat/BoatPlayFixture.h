@@ -9,14 +9,14 @@
 #include <utility>
 #include <vector>
 
-#include "core/EventDispatcher.h"
-#include "core/EventDispatcherExtension.h"
-#include "core/EventInGameConfig.h"
-#include "core/GameManager.h"
-#include "core/OstrivoConfig.h"
-#include "core/ProfileManager.h"
-#include "core/RemoteConfigDataModel.h"
-#include "core/SaveSetting.h"
+#include "core/events/EventDispatcher.h"
+#include "core/events/EventDispatcherExtension.h"
+#include "core/events/EventInGameConfig.h"
+#include "core/startup/GameManager.h"
+#include "core/config/OstrivoConfig.h"
+#include "core/profile/ProfileManager.h"
+#include "core/config/RemoteConfigDataModel.h"
+#include "core/profile/SaveSetting.h"
 #include "engine/runtime/Camera.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Input.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "core/EventInGameConfig.h"
-#include "core/GameManager.h"
-#include "core/GameUtils.h"
-#include "core/ProfileManager.h"
-#include "core/RemoteConfigDataModel.h"
-#include "core/UIPopUpManager.h"
+#include "core/events/EventInGameConfig.h"
+#include "core/startup/GameManager.h"
+#include "core/startup/GameUtils.h"
+#include "core/profile/ProfileManager.h"
+#include "core/config/RemoteConfigDataModel.h"
+#include "core/dialogs/UIPopUpManager.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Random.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/ProfileManager.h"
-#include "core/UIPopUpManager.h"
+#include "core/profile/ProfileManager.h"
+#include "core/dialogs/UIPopUpManager.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/Image.h"
 #include "level/GameState.h"

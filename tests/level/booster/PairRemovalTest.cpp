@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/ProfileManager.h"
+#include "core/profile/ProfileManager.h"
 #include "engine/runtime/Random.h"
 #include "level/GameState.h"
 #include "level/ui/UIPopupUseBooster.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ProfileManager.h"
+#include "core/profile/ProfileManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "level/GameState.h"

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "core/ProfileManager.h"
-#include "core/SaveSetting.h"
+#include "core/profile/ProfileManager.h"
+#include "core/profile/SaveSetting.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/platform/ShapeRenderer.h"
 #include "engine/runtime/GameObject.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "core/EventInGameConfig.h"
-#include "core/OstrivoConfig.h"
+#include "core/events/EventInGameConfig.h"
+#include "core/config/OstrivoConfig.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/GameObject.h"

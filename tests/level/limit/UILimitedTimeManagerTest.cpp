@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/EventInGameConfig.h"
-#include "core/OstrivoConfig.h"
-#include "core/ProfileManager.h"
+#include "core/events/EventInGameConfig.h"
+#include "core/config/OstrivoConfig.h"
+#include "core/profile/ProfileManager.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "core/EventDispatcher.h"
-#include "core/EventDispatcherExtension.h"
-#include "core/GameManager.h"
-#include "core/OstrivoConfig.h"
-#include "core/ProfileManager.h"
-#include "core/RemoteConfigDataModel.h"
-#include "core/SaveSetting.h"
+#include "core/events/EventDispatcher.h"
+#include "core/events/EventDispatcherExtension.h"
+#include "core/startup/GameManager.h"
+#include "core/config/OstrivoConfig.h"
+#include "core/profile/ProfileManager.h"
+#include "core/config/RemoteConfigDataModel.h"
+#include "core/profile/SaveSetting.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Random.h"
 #include "level/boat/BoatController.h"

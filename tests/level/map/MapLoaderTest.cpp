@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "core/KSPlayerPrefsDefine.h"
+#include "core/profile/KSPlayerPrefsDefine.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/EventInGameConfig.h"
-#include "core/GameManager.h"
-#include "core/KSPlayerPrefsDefine.h"
-#include "core/ProfileManager.h"
-#include "core/RemoteConfigDataModel.h"
+#include "core/events/EventInGameConfig.h"
+#include "core/startup/GameManager.h"
+#include "core/profile/KSPlayerPrefsDefine.h"
+#include "core/profile/ProfileManager.h"
+#include "core/config/RemoteConfigDataModel.h"
 #include "engine/runtime/Camera.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Input.h"

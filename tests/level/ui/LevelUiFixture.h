@@ -5,13 +5,13 @@
 #include <utility>
 #include <vector>
 
-#include "core/GameManager.h"
-#include "core/RemoteConfigDataModel.h"
+#include "core/startup/GameManager.h"
+#include "core/config/RemoteConfigDataModel.h"
 #include "engine/runtime/Camera.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/LayoutLoader.h"
-#include "core/GameUtils.h"
-#include "core/UIPopUpManager.h"
+#include "core/startup/GameUtils.h"
+#include "core/dialogs/UIPopUpManager.h"
 #include "level/ui/LevelDialogs.h"
 #include "level/ui/LevelUiFeatures.h"
 #include "level/ui/LevelUiRegistry.h"

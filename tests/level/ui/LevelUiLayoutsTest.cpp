@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/OstrivoConfig.h"
+#include "core/config/OstrivoConfig.h"
 #include "engine/runtime/Log.h"
 #include "engine/ui/LayoutLoader.h"
 #include "level/ui/LevelUiRegistry.h"

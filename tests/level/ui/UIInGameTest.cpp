@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "core/EventInGameConfig.h"
-#include "core/OstrivoConfig.h"
+#include "core/events/EventInGameConfig.h"
+#include "core/config/OstrivoConfig.h"
 #include "engine/runtime/Camera.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Button.h"

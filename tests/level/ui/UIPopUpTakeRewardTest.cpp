@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/EventInGameConfig.h"
-#include "core/OstrivoConfig.h"
+#include "core/events/EventInGameConfig.h"
+#include "core/config/OstrivoConfig.h"
 #include "engine/runtime/GameObject.h"
 #include "level/ui/UIPopUpTakeReward.h"
 #include "tests/level/ui/LevelUiFixture.h"

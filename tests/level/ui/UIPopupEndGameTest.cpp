@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/EventInGameConfig.h"
-#include "core/KSPlayerPrefsDefine.h"
-#include "core/OstrivoConfig.h"
-#include "core/UserDataModel.h"
+#include "core/events/EventInGameConfig.h"
+#include "core/profile/KSPlayerPrefsDefine.h"
+#include "core/config/OstrivoConfig.h"
+#include "core/profile/UserDataModel.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/WallClock.h"

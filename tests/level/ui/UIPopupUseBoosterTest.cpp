@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/EventInGameConfig.h"
-#include "core/OstrivoConfig.h"
+#include "core/events/EventInGameConfig.h"
+#include "core/config/OstrivoConfig.h"
 #include "level/MainGameController.h"
 #include "level/ui/UIPopupUseBooster.h"
 #include "tests/level/ui/LevelUiFixture.h"

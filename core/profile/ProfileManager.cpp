@@ -1,0 +1,335 @@
+#include "core/profile/ProfileManager.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/achievements/BoatAchievementManager.h"
+#include "core/events/EventDispatcherExtension.h"
+#include "core/events/EventInGameConfig.h"
+#include "core/startup/GameManager.h"
+#include "core/profile/KSPlayerPrefsDefine.h"
+#include "core/config/OstrivoConfig.h"
+#include "core/config/RemoteConfigDataModel.h"
+#include "core/profile/SaveSetting.h"
+#include "core/profile/UserDataModel.h"
+#include "engine/runtime/Log.h"
+#include "engine/runtime/SceneManager.h"
+#include "engine/runtime/Time.h"
+#include "engine/runtime/WallClock.h"
+#include "engine/storage/EncryptedFileStore.h"
+#include "engine/storage/Preferences.h"
+
+namespace ostrivo {
+namespace {
+
+// The build index of the scene that last became active (what the scene manager records).
+int CurrentSceneSave() {
+    engine::Engine* running = engine::Engine::TryCurrent();
+    return running ? running->scenes().GetActiveScene().buildIndex : 0;
+}
+
+bool ParsesAsRecord(std::string_view text) {
+    UserDataModel probe;
+    return engine::FromJsonText(text, probe);
+}
+
+bool Contains(const std::vector<int>& list, int value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// The day rule: the stored calendar date is today or later. An unreadable date counts as now
+// when `nowIfUnreadable`, and as not today otherwise.
+bool IsTodayOrLater(StringPrefKey key, bool nowIfUnreadable) {
+    engine::Preferences* prefs = SaveSetting::Prefs();
+    if (!prefs) return false;
+    const std::string text = KSPlayerPrefsDefine::GetString(*prefs, key);
+    if (text.empty()) return false;
+    const engine::DateTime today = engine::WallClock::Now();
+    std::optional<engine::DateTime> stored = engine::DateTime::Parse(text);
+    if (!stored) {
+        if (!nowIfUnreadable) return false;
+        stored = today;
+    }
+    return stored->CompareDate(today) >= 0;
+}
+
+}  // namespace
+
+std::recursive_mutex ProfileManager::m_lockSaveData;
+
+ProfileManager::ProfileManager() = default;
+ProfileManager::~ProfileManager() = default;
+
+void ProfileManager::OnApplicationPause(bool paused) {
+    if (paused) FlushPendingSave();
+}
+
+void ProfileManager::OnApplicationQuit() { FlushPendingSave(); }
+
+void ProfileManager::OnDestroy() {
+    if (!IsDuplicateInstance()) FlushPendingSave();
+}
+
+UserDataModel& ProfileManager::UserData() {
+    if (!m_userData) LoadUserData();
+    return *m_userData;
+}
+
+void ProfileManager::SetUserData(UserDataModel data) {
+    std::lock_guard lock(m_lockSaveData);
+    m_userData = std::make_unique<UserDataModel>(std::move(data));
+}
+
+void ProfileManager::BoatInitialize() {
+    if (m_isInit) return;
+    m_isInit = true;
+    LoadUserData();
+    UserDataModel& data = *m_userData;
+    if (data.Level < 0) data.Level = 1;
+    if (data.Level < data.CurrentLevel) {
+        data.Level = data.CurrentLevel;
+        SaveLocalUserData(true);
+    }
+    BoatAchievementManager::Instance()->Initialize();
+}
+
+void ProfileManager::LoadUserData() {
+    std::lock_guard lock(m_lockSaveData);
+    engine::EncryptedFileStore* store = SaveSetting::Store();
+    if (!store) {
+        engine::Log::Error("[Profile] no file store configured; starting a new profile that cannot be saved");
+        CreateNewUserData();
+        return;
+    }
+    if (!store->Exists(SaveFileName)) {
+        CreateNewUserData();
+        return;
+    }
+    // A copy that fails to decrypt or is not a record is moved aside by the store (never written
+    // over) and its backup tried.
+    const auto read = store->Read(SaveFileName, ParsesAsRecord);
+    auto record = std::make_unique<UserDataModel>();
+    if (!read.Ok() || read.text.empty() || !engine::FromJsonText(read.text, *record)) {
+        CreateNewUserData();
+        return;
+    }
+    m_userData = std::move(record);
+}
+
+void ProfileManager::CreateNewUserData() {
+    std::lock_guard lock(m_lockSaveData);
+    m_userData = std::make_unique<UserDataModel>();
+    m_userData->CreateNewData();
+    m_userData->FirstTimePlayGame = engine::WallClock::Now().ToIso8601();
+    SaveLocalUserData(true);
+}
+
+void ProfileManager::SaveLocalUserData(bool forceSave) {
+    std::lock_guard lock(m_lockSaveData);
+    const float now = engine::Time::time();
+    if ((!forceSave && CurrentSceneSave() == LevelScene) || now - m_lastTimeSave < MIN_TIME_SAVE) {
+        m_unsavedChange = true;  // written with the next accepted request, or on pause and quit
+        return;
+    }
+    m_lastTimeSave = now;
+    WriteLater();
+}
+
+void ProfileManager::WriteLater() {
+    m_writePending = true;
+    if (!gameObject()) {
+        WriteNow();  // not placed in a scene: nothing can wait across frames
+        return;
+    }
+    m_writeRoutine = StartCoroutine([](ProfileManager* self) -> engine::Coroutine {
+        co_await engine::WaitForSeconds(MIN_TIME_SAVE);
+        self->m_writeRoutine = {};
+        // The record as it is now: changes made since the request go with it.
+        if (self->m_writePending) self->WriteNow();
+    }(this));
+}
+
+bool ProfileManager::FlushPendingSave() {
+    bool ok = true;
+    if (m_writePending || m_unsavedChange) {
+        if (m_writeRoutine) StopCoroutine(m_writeRoutine);
+        m_writeRoutine = {};
+        ok = WriteNow();
+    }
+    if (engine::Preferences* prefs = SaveSetting::Prefs()) prefs->Save();
+    return ok;
+}
+
+bool ProfileManager::WriteNow() {
+    std::lock_guard lock(m_lockSaveData);
+    m_writePending = false;
+    if (!m_userData) return true;
+    const std::string text = engine::ToJsonText(*m_userData);
+    if (text.empty()) {
+        m_unsavedChange = true;
+        return false;
+    }
+    engine::EncryptedFileStore* store = SaveSetting::Store();
+    // One retry, over the old file: the last good save is never deleted to make room.
+    if (store && (store->Write(SaveFileName, text) || store->Write(SaveFileName, text))) {
+        m_unsavedChange = false;
+        return true;
+    }
+    engine::Log::Error("[Profile] the save file could not be written; the next save tries again");
+    m_unsavedChange = true;
+    return false;
+}
+
+void ProfileManager::ConfigNewUser() {
+    SetLevel(0);
+    SetBoatID(100001);
+    SetSharkID(100001);
+    SetTrailID(100001);
+    SetShuffleCount(1);
+    SetRemoveBoatCount(1);
+    SetAddSlotCount(1);
+    SetReviveCount(1);
+    SetMoreTimeCount(1);
+    SetIsUseSpine2D(true);
+    AddItemBoat(100001);
+    AddItemMap(MapID());
+    AddItemShark(100001);
+    AddItemTrail(100001);
+    SetTenLevelFirstType(GameManager::Instance()->RemoteConfigData().TenLevelFirstType);
+    // The five free boosters are logged as earnings here once the analytics sink is built.
+}
+
+template <class T>
+void ProfileManager::Change(T UserDataModel::*field, const T& value, SaveMode mode) {
+    UserDataModel& data = UserData();
+    if (data.*field == value) return;
+    data.*field = value;
+    if (mode != SaveMode::None) SaveLocalUserData(mode == SaveMode::Forced);
+}
+
+#define OSTRIVO_PROFILE_ACCESSOR(type, property, field, mode)                                   \
+    const type& ProfileManager::property() { return UserData().field; }                        \
+    void ProfileManager::Set##property(const type& value) {                                    \
+        Change(&UserDataModel::field, value, SaveMode::mode);                                  \
+    }
+OSTRIVO_PROFILE_PROPERTIES(OSTRIVO_PROFILE_ACCESSOR)
+#undef OSTRIVO_PROFILE_ACCESSOR
+
+const std::string& ProfileManager::FirstTimePlayGame() { return UserData().FirstTimePlayGame; }
+const std::string& ProfileManager::UserID() { return UserData().ID; }
+const std::string& ProfileManager::FacebookID() { return UserData().FacebookID; }
+int ProfileManager::CurrentLevel() { return UserData().CurrentLevel; }
+int ProfileManager::Star() { return UserData().Star; }
+int ProfileManager::Coin() { return UserData().Coin; }
+
+int ProfileManager::Level() {
+    UserDataModel& data = UserData();
+    if (data.Level < 0) data.Level = 1;
+    return data.Level;
+}
+
+void ProfileManager::SetLevel(int value) { Change(&UserDataModel::Level, value, SaveMode::Forced); }
+
+void ProfileManager::SetCurrentLevel(int value) {
+    UserDataModel& data = UserData();
+    if (data.CurrentLevel == value) return;
+    data.CurrentLevel = value;
+    data.Level = value;
+    SaveLocalUserData(true);
+}
+
+void ProfileManager::SetStar(int value) {
+    UserDataModel& data = UserData();
+    if (data.Star == value) return;
+    data.Star = value;
+    PostEvent(this, EventInGameConfig::OnStarUpdate);
+    SaveLocalUserData(true);
+}
+
+void ProfileManager::SetCoin(int value) {
+    UserDataModel& data = UserData();
+    if (data.Coin == value) return;
+    data.Coin = value;
+    PostEvent(this, KSEventID::CoinChanged);
+    SaveLocalUserData(false);
+}
+
+void ProfileManager::CurrencyCoinEarn(int value, const std::string& /*source*/, int level) {
+    if (level <= 0) level = Level();
+    (void)level;  // with the source, the analytics sink's earning log, once it is built
+    UserData().Coin += value;
+    PostEvent(this, KSEventID::CoinChanged);
+    SaveLocalUserData(true);
+}
+
+void ProfileManager::CurrencyCoinSpend(int value, const std::string& /*itemID*/, int level) {
+    if (level <= 0) level = Level();
+    (void)level;  // with the item, the analytics and attribution spending logs, once they are built
+    UserData().Coin -= value;
+    PostEvent(this, KSEventID::CoinChanged);
+    SaveLocalUserData(true);
+}
+
+void ProfileManager::AddOwned(std::vector<int> UserDataModel::*list, int ID) {
+    (UserData().*list).push_back(ID);
+    SaveLocalUserData(true);
+}
+
+void ProfileManager::AddItemBoat(int ID) { AddOwned(&UserDataModel::ListBoatUnlocked, ID); }
+void ProfileManager::AddItemMap(int ID) { AddOwned(&UserDataModel::ListMapUnlocked, ID); }
+void ProfileManager::AddItemShark(int ID) { AddOwned(&UserDataModel::ListSharkUnlocked, ID); }
+void ProfileManager::AddItemTrail(int ID) { AddOwned(&UserDataModel::ListTrailUnlocked, ID); }
+bool ProfileManager::IsBoatUnlocked(int ID) { return Contains(UserData().ListBoatUnlocked, ID); }
+bool ProfileManager::IsMapUnlocked(int ID) { return Contains(UserData().ListMapUnlocked, ID); }
+bool ProfileManager::IsSharkUnlocked(int ID) { return Contains(UserData().ListSharkUnlocked, ID); }
+bool ProfileManager::IsTrailUnlocked(int ID) { return Contains(UserData().ListTrailUnlocked, ID); }
+
+void ProfileManager::AddDecorItem(int ID) { AddOwned(&UserDataModel::ListCurrentDecorItemUnlocked, ID); }
+
+void ProfileManager::RemoveDecorItem() {
+    UserData().ListCurrentDecorItemUnlocked.clear();
+    SaveLocalUserData(true);
+}
+
+bool ProfileManager::IsDecorItemUnlocked(int ID) { return Contains(UserData().ListCurrentDecorItemUnlocked, ID); }
+
+bool ProfileManager::IsLevelHardPassed(int ID) { return Contains(UserData().ListLevelHardPassed, ID); }
+bool ProfileManager::IsLevelHardestPassed(int ID) { return Contains(UserData().ListLevelHardestPassed, ID); }
+
+int ProfileManager::CountLevelChallengeUnPassed() {
+    const UserDataModel& data = UserData();
+    return static_cast<int>(data.ListLevelHardPassed.size() + data.ListLevelHardestPassed.size());
+}
+
+void ProfileManager::AddLevelHard(int levelID) {
+    if (IsLevelHardPassed(levelID)) return;
+    AddOwned(&UserDataModel::ListLevelHardPassed, levelID);
+}
+
+void ProfileManager::AddLevelHardest(int levelID) {
+    if (IsLevelHardestPassed(levelID)) return;
+    AddOwned(&UserDataModel::ListLevelHardestPassed, levelID);
+}
+
+int ProfileManager::GetNextLevelOverLimit(int minLevel, int levelCount) {
+    if (levelCount <= 0) {
+        engine::Log::Error("[Profile] no level maps to deal past the last one");
+        return 0;
+    }
+    const int first = minLevel < levelCount ? std::max(minLevel, 0) : 0;
+    std::vector<int>& bag = UserData().ListLevelOverlimit;
+    // A bag from a run with more maps may name indexes that no longer exist.
+    std::erase_if(bag, [&](int index) { return index < 0 || index >= levelCount; });
+    if (bag.empty()) {
+        for (int i = first; i < levelCount; ++i) bag.push_back(OstrivoConfig::RandomDifferentElements(first, levelCount, bag));
+    }
+    const int next = bag.front();
+    bag.erase(bag.begin());
+    return next;
+}
+
+bool ProfileManager::IsTodayShowFreeCoinAuto() { return IsTodayOrLater(KSPlayerPrefsDefine::DAILY_GET_FREE_COIN, true); }
+bool ProfileManager::IsTodayShowDailyRewardAuto() { return IsTodayOrLater(KSPlayerPrefsDefine::DAILY_REWARD_SHOW, true); }
+bool ProfileManager::IsTodayShowRateBox() { return IsTodayOrLater(KSPlayerPrefsDefine::DAILY_SHOW_RATE_US, false); }
+
+}  // namespace ostrivo

@@ -1,0 +1,150 @@
+#pragma once
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "core/events/SingletonMono.h"
+
+namespace ostrivo {
+
+struct UserDataModel;
+
+// The player's record and its save file, and the only way the rest of the game changes it.
+// Setters store a changed value, post its event and make a save request (forced, non-forced or
+// none, per property); an unchanged value does nothing.
+class ProfileManager : public SingletonMono<ProfileManager> {
+public:
+    static constexpr const char* SaveFileName = "user_data";
+    static constexpr float MIN_TIME_SAVE = 0.2f;  // seconds of game time
+    static constexpr int LevelScene = 3;
+
+    ProfileManager();
+    ~ProfileManager() override;
+
+    // A pending or dropped save and the preferences go to disk at once when the game is paused,
+    // quits or is torn down.
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+    // The live record, loaded first when there is none. Replacing it does not save.
+    UserDataModel& UserData();
+    void SetUserData(UserDataModel data);
+
+    // Start-up load, once per process.
+    void BoatInitialize();
+    void LoadUserData();
+    void CreateNewUserData();
+    // Dropped when not forced in the level scene, and when less than MIN_TIME_SAVE after the last
+    // accepted request; an accepted request writes the whole record MIN_TIME_SAVE later.
+    void SaveLocalUserData(bool forceSave);
+    // Writes a pending or dropped save now; true when nothing was owed or the write succeeded.
+    bool FlushPendingSave();
+    // A new player's starting state; every step saves.
+    void ConfigNewUser();
+
+    // Typed accessors.
+    int Level();  // a negative level reads (and is repaired to) 1
+    void SetLevel(int value);
+    int CurrentLevel();
+    void SetCurrentLevel(int value);  // sets Level too
+    int Star();
+    void SetStar(int value);  // posts "onstarupdate"
+    int Coin();
+    void SetCoin(int value);  // non-forced; posts CoinChanged
+
+#define OSTRIVO_PROFILE_PROPERTIES(X)                                  \
+    X(int, CurrentReplayCount, CurrentReplayCount, Forced)              \
+    X(int, MapID, MapID, Forced)                                        \
+    X(int, BoatID, BoatID, Forced)                                      \
+    X(int, SharkID, SharkID, Forced)                                    \
+    X(int, TrailID, TrailID, Forced)                                    \
+    X(int, IndexDailyReward, IndexDailyReward, Forced)                  \
+    X(int, ZoneLevel, ZoneLevel, Forced)                                \
+    X(int, Piority, Piority, Forced)                                    \
+    X(int, AddSlotCount, AddSlotCount, Forced)                          \
+    X(int, ShuffleCount, ShuffleCount, Forced)                          \
+    X(int, ReviveCount, ReviveCount, Forced)                            \
+    X(int, MoreTimeCount, MoreTimeCount, Forced)                        \
+    X(int, RemoveBoatCount, RemoveBoatCount, Forced)                    \
+    X(bool, UseNewGamePlayVer2, HasLimitMoves, Forced)                  \
+    X(int, IndexLevelOver, IndexLevelOver, Forced)                      \
+    X(int, TenLevelFirstType, TenLevelFirstType, Forced)                \
+    X(int, CurrentDecorateMapLevel, CurrentDecorateMapLevel, Forced)    \
+    X(int, CurrentDecorateId, CurrentDecorateUpgradedId, None)          \
+    X(bool, IsUseSpine2D, IsUseSpine2D, Forced)                         \
+    X(bool, IsMusicOn, IsMusicOn, Forced)                               \
+    X(std::vector<int>, ListCurrentDecorItemUnlocked, ListCurrentDecorItemUnlocked, Forced) \
+    X(int, PirateFound, PirateFound, Forced)                            \
+    X(bool, IsRated, IsRated, NonForced)                                \
+    X(std::string, Name, Name, NonForced)                               \
+    X(std::string, AchievementUserValue, AchievementUserValue, None)    \
+    X(std::string, AchievementPropertiesValue, AchievementPropertiesValue, None)
+
+#define OSTRIVO_PROFILE_ACCESSOR(type, property, field, mode) \
+    const type& property();                                   \
+    void Set##property(const type& value);
+    OSTRIVO_PROFILE_PROPERTIES(OSTRIVO_PROFILE_ACCESSOR)
+#undef OSTRIVO_PROFILE_ACCESSOR
+
+    const std::string& FirstTimePlayGame();
+    const std::string& UserID();
+    const std::string& FacebookID();
+
+    // Coins: a level of 0 or less means the player's level. Spending does not check the balance;
+    // callers do.
+    void CurrencyCoinEarn(int value, const std::string& source, int level);
+    void CurrencyCoinSpend(int value, const std::string& itemID, int level);
+
+    // Owned cosmetics (no duplicate check).
+    void AddItemBoat(int ID);
+    void AddItemMap(int ID);
+    void AddItemShark(int ID);
+    void AddItemTrail(int ID);
+    bool IsBoatUnlocked(int ID);
+    bool IsMapUnlocked(int ID);
+    bool IsSharkUnlocked(int ID);
+    bool IsTrailUnlocked(int ID);
+
+    // Decoration progress in the current area.
+    void AddDecorItem(int ID);
+    void RemoveDecorItem();
+    bool IsDecorItemUnlocked(int ID);
+
+    // Challenge levels.
+    bool IsLevelHardPassed(int ID);
+    bool IsLevelHardestPassed(int ID);
+    int CountLevelChallengeUnPassed();
+    void AddLevelHard(int levelID);
+    void AddLevelHardest(int levelID);
+
+    // Levels past the last map: every index of [minLevel, levelCount) once in random order, then
+    // again. With minLevel >= levelCount (too few maps) it deals 0 .. levelCount - 1.
+    int GetNextLevelOverLimit(int minLevel, int levelCount);
+
+    // Whether the date stored under the key is today or later (calendar dates, years included).
+    bool IsTodayShowFreeCoinAuto();
+    bool IsTodayShowDailyRewardAuto();
+    bool IsTodayShowRateBox();
+
+private:
+    enum class SaveMode { Forced, NonForced, None };
+
+    template <class T>
+    void Change(T UserDataModel::*field, const T& value, SaveMode mode);
+    void AddOwned(std::vector<int> UserDataModel::*list, int ID);
+    void WriteLater();
+    bool WriteNow();
+
+    std::unique_ptr<UserDataModel> m_userData;
+    float m_lastTimeSave = 0;
+    bool m_isInit = false;
+    bool m_writePending = false;  // an accepted request waits for its write
+    bool m_unsavedChange = false;  // a dropped request or a failed write since the last write
+    engine::CoroutineHandle m_writeRoutine;
+
+    static std::recursive_mutex m_lockSaveData;
+};
+
+}  // namespace ostrivo
