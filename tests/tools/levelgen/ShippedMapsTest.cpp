@@ -17,6 +17,7 @@
 #include "tools/levelgen/LevelReader.h"
 #include "tools/levelgen/LevelSet.h"
 #include "tools/levelgen/LevelWriter.h"
+#include "tools/levelgen/SharkPatrol.h"
 #include "tools/levelgen/SolutionFile.h"
 
 namespace ostrivo::levelgen {
@@ -223,6 +224,39 @@ TEST(ShippedMaps, EachBandOfTenIsHarderThanTheLast) {
         }
     }
     EXPECT_GE(sharks * 5, levels.size() - half);
+}
+
+// On every map with a shark the stored order must wait for it somewhere: tapping each boat as
+// soon as the one before is in drives a boat into a shark.
+TEST(ShippedMaps, SharkLevelsNeedTheirTapTimes) {
+    int sharkMaps = 0;
+    for (const std::string& path : Maps().all) {
+        const std::string file = (MapsFolder() / path).string();
+        std::string error;
+        const std::optional<SolutionRecord> stored = SolutionFile::Read(SolutionFile::PathFor(file), error);
+        ASSERT_TRUE(stored) << error;
+        if (stored->Sharks.empty()) continue;
+        ++sharkMaps;
+        const LevelReadResult level = LevelReader::FromFile(file);
+        ASSERT_TRUE(level.Value) << level.Error;
+        const std::optional<BoardGrid> grid = BoardGrid::Build(*level.Value);
+        ASSERT_TRUE(grid);
+        const std::vector<SharkPatrol> patrols(stored->Sharks.begin(), stored->Sharks.end());
+        std::uint64_t present = grid->AllBoats();
+        float ready = stored->Times.empty() ? 0.0f : stored->Times.front();
+        bool meets = false;
+        for (int order : stored->Taps) {
+            const std::size_t i = static_cast<std::size_t>(order - 1);
+            const int way = grid->LeaveWay(i, present);
+            for (const SharkPatrol& p : patrols) {
+                meets = meets || !p.Safe(level.Value->Boats[i], way, level.Value->CellsX(), level.Value->CellsY(), ready);
+            }
+            present &= ~(std::uint64_t{1} << i);
+            ready += way > 0 ? grid->Boats()[i].AheadSeconds : grid->Boats()[i].BehindSeconds;
+        }
+        EXPECT_TRUE(meets) << path << ": the sharks never get in the way";
+    }
+    EXPECT_GT(sharkMaps, 0);
 }
 
 TEST(ShippedMaps, TheReadmeTableIsTheToolsOwn) {
