@@ -321,6 +321,7 @@ TEST_F(GameServerTest, ServerFunctionsNeedASessionAndAStringPayload) {
 
 TEST_F(GameServerTest, InjectedFaultsFireOnTheirPathsAsOftenAsAsked) {
     const std::string token = TokenFor("device-fault-001");
+    std::string scratch;
     struct Case {
         const char* fault;
         int firstStatus;
@@ -344,8 +345,11 @@ TEST_F(GameServerTest, InjectedFaultsFireOnTheirPathsAsOftenAsAsked) {
         }
         EXPECT_EQ(m_client->Get("/v2/account", {{"Authorization", "Bearer " + token}})->status, 200);
     }
+    // An exact path leaves longer ones alone.
+    m_server->Faults().Add(*Fault::Parse("500@/v2/account$*1", scratch));
+    EXPECT_EQ(SignIn("device-fault-002")->status, 200);
+    EXPECT_EQ(m_client->Get("/v2/account", {{"Authorization", "Bearer " + token}})->status, 500);
     // Other paths are untouched; a dropped key goes from the answer and from a payload.
-    std::string scratch;
     m_server->Faults().Add(*Fault::Parse("drop:owner_account@/v2/rpc/leaderboard_utils", scratch));
     m_server->Faults().Add(*Fault::Parse("drop:user@/v2/account*1", scratch));
     EXPECT_FALSE(json::parse(m_client->Get("/v2/account", {{"Authorization", "Bearer " + token}})->body).contains("user"));
@@ -368,6 +372,7 @@ TEST(GameServerFaultText, ParsesEveryKindAndRefusesTheRest) {
         {"500*1", true, Fault::Kind::Internal, "", 1},
         {"garbage@/v2/account/session/refresh", true, Fault::Kind::Garbage, "/v2/account/session/refresh", -1},
         {"drop:rank@/v2/rpc", true, Fault::Kind::DropKey, "/v2/rpc", -1},
+        {"401@/v2/account$*2", true, Fault::Kind::Unauthorized, "/v2/account$", 2},
         {"404", false, Fault::Kind::Internal, "", 0},
         {"delay:soon", false, Fault::Kind::Internal, "", 0},
         {"401@v2/account", false, Fault::Kind::Internal, "", 0},

@@ -77,7 +77,11 @@ std::vector<Fault> FaultPlan::Take(std::string_view path) {
     std::lock_guard lock(m_mutex);
     std::vector<Fault> firing;
     for (Fault& fault : m_faults) {
-        if (fault.remaining == 0 || path.substr(0, fault.path.size()) != fault.path) continue;
+        if (fault.remaining == 0) continue;
+        const bool exact = !fault.path.empty() && fault.path.back() == '$';
+        const std::string_view wanted = exact ? std::string_view(fault.path).substr(0, fault.path.size() - 1)
+                                              : std::string_view(fault.path);
+        if (exact ? path != wanted : path.substr(0, wanted.size()) != wanted) continue;
         if (fault.remaining > 0) --fault.remaining;
         firing.push_back(fault);
     }

@@ -17,7 +17,7 @@ struct Fault {
         DropKey,       // the answer (and a server function's payload) lacks the key `key`
     };
     Kind kind = Kind::Internal;
-    std::string path;   // requests whose path starts with this; empty: every request
+    std::string path;   // requests whose path starts with this (ends with "$": is this); empty: all
     int remaining = -1;  // times it still fires; -1: every time
     int delayMs = 0;
     std::string key;

@@ -100,6 +100,8 @@ GameServer::GameServer(GameServerOptions options)
       m_tokens(std::make_unique<SessionTokens>(m_options.sessionKey, m_options.refreshKey)),
       m_server(std::make_unique<httplib::Server>()) {
     if (!m_options.requestLogFile.empty()) m_logFile.open(m_options.requestLogFile, std::ios::app);
+    // Idle connections are let go soon, so stopping never waits long on a client's keep-alive.
+    m_server->set_keep_alive_timeout(1);
     Routes();
 }
 
