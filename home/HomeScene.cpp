@@ -7,7 +7,11 @@
 #include "engine/runtime/Log.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRegistry.h"
+#include "home/CoinFlyEffect.h"
+#include "home/FadeScene.h"
 #include "home/HomeContext.h"
+#include "home/ItemShowUp.h"
+#include "home/RotateDotween.h"
 #include "home/HomeServices.h"
 #include "home/HomeUiRegistry.h"
 #include "home/MenuHomeManager.h"
@@ -42,6 +46,10 @@ void RegisterHomeLayoutComponents() {
     engine::LayoutRegistry::Register<RewardItemHomeBeahaviours>("RewardItemHomeBeahaviours");
     engine::LayoutRegistry::Register<UIPopupTakeRewardArea>("UIPopupTakeRewardArea");
     engine::LayoutRegistry::Register<UIPopupTakeRewardAreaItem>("UIPopupTakeRewardAreaItem");
+    engine::LayoutRegistry::Register<CoinFlyEffect>("CoinFlyEffect");
+    engine::LayoutRegistry::Register<FadeScene>("FadeScene");
+    engine::LayoutRegistry::Register<ItemShowUp>("ItemShowUp");
+    engine::LayoutRegistry::Register<RotateDotween>("RotateDotween");
 }
 
 void BuildHomeScene(std::shared_ptr<HomeServices> services) {

@@ -1,6 +1,7 @@
 #include "home/UIShowAndMoveRewards.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "core/events/EventDispatcherExtension.h"
@@ -213,23 +214,29 @@ void UIShowAndMoveRewards::IERewardMove(RewardItemHomeBeahaviours& icon, const R
     engine::Ref<UIShowAndMoveRewards> self(this);
     engine::Ref<RewardItemHomeBeahaviours> iconRef(&icon);
     engine::Ref<engine::Transform> endRef(endFx);
+    auto arrived = std::make_shared<bool>(false);
     engine::DOPath(tweens, *t, std::move(path), kFlightSeconds, engine::PathOptions{engine::PathType::CatmullRom, 10})
         .SetEase(engine::Ease::InQuad)
-        .OnComplete([self, iconRef, endRef] {
+        .OnComplete([self, iconRef, endRef, arrived] {
+            *arrived = true;
             UIShowAndMoveRewards* me = self.get();
             if (!me) return;
             const EndLevelRewardType paid = me->m_chain.IconArrived();
             if (paid != EndLevelRewardType::None) me->DoChangeGold(paid);
             if (RewardItemHomeBeahaviours* i = iconRef.get()) i->DisableReward(endRef.get());
         })
-        .OnKill([self] {
-            if (UIShowAndMoveRewards* me = self.get()) me->FlightEnded();
+        .OnKill([self, arrived] {
+            if (UIShowAndMoveRewards* me = self.get()) me->FlightEnded(*arrived);
         });
 }
 
-void UIShowAndMoveRewards::FlightEnded() {
+void UIShowAndMoveRewards::FlightEnded(bool arrived) {
     --m_flightsInAir;
-    // A flight stopped early (every tween stopped for the level start) ends the hold too.
+    if (!arrived && m_waveRoutineRunning) {
+        // Stopped on the way (every tween is stopped for the level start): the chain ends here.
+        StopCoroutine(m_waveRoutine);
+        m_waveRoutineRunning = false;
+    }
     if (m_flightsInAir == 0 && !m_waveRoutineRunning && m_isHoldingScreen) SetHomeState(static_cast<int>(HomeState::None));
 }
 

@@ -53,7 +53,7 @@ private:
     void IERewardMove(RewardItemHomeBeahaviours& icon, const RewardWaveChain::Wave& wave, engine::Transform* endFx);
     void DoChangeGold(EndLevelRewardType type);
     void SetHomeState(int state);
-    void FlightEnded();
+    void FlightEnded(bool arrived);
     const Icons& IconsOf(RewardWaveChain::WaveKind kind) const;
     engine::Transform* EndOf(RewardWaveChain::WaveKind kind) const;
     glm::vec3 RandomInDisc(float radius) const;

@@ -8,6 +8,7 @@
 
 #include "core/config/OstrivoConfig.h"
 #include "core/dialogs/UIPopUpManager.h"
+#include "core/startup/GameUtils.h"
 #include "core/events/EventDispatcherExtension.h"
 #include "core/events/EventInGameConfig.h"
 #include "core/events/KSEventID.h"
@@ -39,7 +40,7 @@ protected:
     int m_notices = 0;
 
     void SetUp() override {
-        UIPopUpManager::RegisterLayoutComponents();
+        GameUtils::RegisterLayoutComponents();
         FakeHomeServices& s = *m_services;
         s.remote.LevelShowMissionHome = 6;
         s.remote.IsUseTollgroveFolow = false;
@@ -165,8 +166,9 @@ TEST_F(HomeSceneTest, PlayClosesTheCurtainAndStartsTheLevelAfterTheDelayEvenMidF
     Seconds(0.2);
     home->OnButtonPlayGame();
     home->OnButtonPlayGame();
+    Frames(1);
     EXPECT_TRUE(home->IsCurtainDown());
-    Seconds(0.5);
+    Seconds(0.48);
     EXPECT_EQ(m_services->levelLoads, 0);
     Seconds(0.2);
     EXPECT_EQ(m_services->levelLoads, 1) << "once, 0.6 s after the tap";
