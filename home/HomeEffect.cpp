@@ -12,7 +12,10 @@ void PlayHomeEffect(engine::Transform* fx) {
     engine::TweenManager& tweens = engine::TweenModule::Get();
     tweens.Kill(fx, true);
     fx->SetLocalScale(glm::vec3(1));
-    engine::DOPunchScale(tweens, *fx, glm::vec3(0.4f), 0.3f);
+    engine::Ref<engine::GameObject> go(fx->gameObject());
+    engine::DOPunchScale(tweens, *fx, glm::vec3(0.4f), 0.3f).OnComplete([go] {
+        if (go) go->SetActive(false);
+    });
 }
 
 }  // namespace ostrivo

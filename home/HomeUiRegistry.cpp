@@ -1,5 +1,6 @@
 #include "home/HomeUiRegistry.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -62,10 +63,21 @@ void RegisterHomeSprites() {
 
     AddSprite("home_coin", {90, 90},
               {Shape(Kind::Ellipse, {0, 0}, {1, 1}, gold), Shape(Kind::Ellipse, {0.22f, 0.22f}, {0.78f, 0.78f}, {1, 0.9f, 0.5f, 1})});
-    AddSprite("home_star", {100, 100},
-              {Poly({{0.5f, 0.98f}, {0.62f, 0.64f}, {0.98f, 0.63f}, {0.69f, 0.41f}, {0.8f, 0.05f}, {0.5f, 0.26f}, {0.2f, 0.05f},
-                     {0.31f, 0.41f}, {0.02f, 0.63f}, {0.38f, 0.64f}},
-                    gold)});
+    // A five-pointed star: the inner pentagon and one triangle per point (each shape convex).
+    {
+        std::vector<SpriteShape> star;
+        std::vector<glm::vec2> outer, inner;
+        for (int i = 0; i < 5; ++i) {
+            const float a = 1.5707963f + static_cast<float>(i) * 1.2566371f;
+            const float b = a + 0.6283185f;
+            outer.push_back({0.5f + 0.48f * std::cos(a), 0.52f + 0.48f * std::sin(a)});
+            inner.push_back({0.5f + 0.2f * std::cos(b), 0.52f + 0.2f * std::sin(b)});
+        }
+        star.push_back(Poly(inner, gold));
+        for (int i = 0; i < 5; ++i) star.push_back(Poly({outer[static_cast<std::size_t>(i)], inner[static_cast<std::size_t>(i)],
+                                                         inner[static_cast<std::size_t>((i + 4) % 5)]}, gold));
+        AddSprite("home_star", {100, 100}, std::move(star));
+    }
     AddSprite("home_boat", {120, 80},
               {Poly({{0.05f, 0.45f}, {0.95f, 0.45f}, {0.78f, 0.05f}, {0.22f, 0.05f}}, {0.9f, 0.3f, 0.25f, 1}),
                Shape(Kind::Rect, {0.3f, 0.45f}, {0.65f, 0.8f}, white)});

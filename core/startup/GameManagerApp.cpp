@@ -155,10 +155,12 @@ std::optional<Table> ReadTable(const char* path, const char* listKey) {
 // ad-unlocked item (or a starter one, with no ads to watch); nothing costs less.
 std::string CheckShopTable(const ListItemDataModel& table) {
     std::set<int> ids;
+    for (const ShopItemDataModel& item : table.ListBoats) {
+        if (!ids.insert(item.BoatID).second) return "lists the id " + std::to_string(item.BoatID) + " twice";
+    }
     for (std::size_t i = 0; i < table.ListBoats.size(); ++i) {
         const ShopItemDataModel& item = table.ListBoats[i];
         const std::string what = "entry " + std::to_string(i) + " (id " + std::to_string(item.BoatID) + ") ";
-        if (!ids.insert(item.BoatID).second) return "lists the id " + std::to_string(item.BoatID) + " twice";
         if (item.Price < 0) return what + "has the price " + std::to_string(item.Price) + " (a price is 0 or more)";
         if (item.CountAdsToUnlock < 0) {
             return what + "asks for " + std::to_string(item.CountAdsToUnlock) + " ads (a count is 0 or more)";
@@ -169,12 +171,14 @@ std::string CheckShopTable(const ListItemDataModel& table) {
 
 std::string CheckChallengeTable(const ChallengeLevelDataModel& table) {
     std::set<int> ids;
-    for (std::size_t i = 0; i < table.ListLevel.size(); ++i) {
-        const ChallengeDataModel& level = table.ListLevel[i];
-        const std::string what = "entry " + std::to_string(i) + " (challenge " + std::to_string(level.IndexChallengeData) + ") ";
+    for (const ChallengeDataModel& level : table.ListLevel) {
         if (!ids.insert(level.IndexChallengeData).second) {
             return "lists the challenge " + std::to_string(level.IndexChallengeData) + " twice";
         }
+    }
+    for (std::size_t i = 0; i < table.ListLevel.size(); ++i) {
+        const ChallengeDataModel& level = table.ListLevel[i];
+        const std::string what = "entry " + std::to_string(i) + " (challenge " + std::to_string(level.IndexChallengeData) + ") ";
         if (level.LevelToUnlock < 1) {
             return what + "opens at level " + std::to_string(level.LevelToUnlock) + " (levels are counted from 1)";
         }
