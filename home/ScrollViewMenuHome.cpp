@@ -79,8 +79,10 @@ bool ScrollViewMenuHome::IsBlocked() const {
 void ScrollViewMenuHome::Update() {
     engine::ListView* list = m_scroller.get();
     if (!list) return;
+    // A tap can press and release within one frame: the press is taken first either way.
+    if (engine::Input::GetMouseButtonDown(0)) m_pager.Held(true, PointerWorldX(), list->normalizedPosition());
     if (engine::Input::GetMouseButton(0)) {
-        m_pager.Held(engine::Input::GetMouseButtonDown(0), PointerWorldX(), list->normalizedPosition());
+        m_pager.Held(false, PointerWorldX(), list->normalizedPosition());
         return;
     }
     const HomePager::Step step = m_pager.Free(engine::Input::GetMouseButtonUp(0), PointerWorldX(), list->normalizedPosition(),

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "home/HomeContext.h"
 #include "home/HomeServices.h"
+#include "home/MenuHomeManager.h"
 
 namespace ostrivo {
 namespace {
@@ -42,7 +43,9 @@ void TutorialHome::OnDisable() { m_listeners.Clear(); }
 
 void TutorialHome::Start() {
     Init();
-    SetupTutorial(static_cast<int>(HomeState::None));
+    // A reward flight that the home screen started just before keeps it hidden until it ends.
+    const MenuHomeManager* home = m_context ? m_context->MenuHome.get() : nullptr;
+    SetupTutorial(static_cast<int>(home ? home->CurrentHomeState : HomeState::None));
 }
 
 void TutorialHome::Init() {

@@ -14,6 +14,7 @@
 #include "core/events/KSEventID.h"
 #include "core/profile/KSPlayerPrefsDefine.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Input.h"
 #include "engine/tween/TweenModule.h"
 #include "home/HomeScene.h"
 #include "home/MenuHomeManager.h"
@@ -70,6 +71,12 @@ protected:
         MenuHomeManager* home = engine::FindObjectOfType<MenuHomeManager>();
         EXPECT_NE(home, nullptr);
         return home;
+    }
+    void Pointer(engine::InputEvent::Kind kind, float x, float y = 1300) {
+        engine::InputEvent e;
+        e.kind = kind;
+        e.position = {x, y};
+        m_engine.input().Feed(e);
     }
     int Pref(const IntPrefKey& key) { return m_services->GetPrefInt(key, key.absent); }
     void SetPref(const IntPrefKey& key, int value) { m_services->prefs[std::string(key.key)] = value; }
@@ -295,6 +302,55 @@ TEST_F(HomeSceneTest, TabsTurnThePagesAndTheHighlightFollows) {
         EXPECT_NEAR(view->ScrollValue(), view->pager().PageValue(tab), 0.01f);
         EXPECT_NEAR(view->Highlight()->position().x, view->Tab(tab)->position().x, 1e-3f);
     }
+}
+
+TEST_F(HomeSceneTest, ASwipeTurnsThePageAndATapDoesNot) {
+    MenuHomeManager* home = Build();
+    ASSERT_NE(home, nullptr);
+    auto* view = engine::FindObjectOfType<ScrollViewMenuHome>();
+    ASSERT_NE(view, nullptr);
+    Frames(2);
+    using K = engine::InputEvent::Kind;
+    // A tap pressed and released within one frame, far from any earlier press.
+    Pointer(K::PointerDown, 900);
+    Pointer(K::PointerUp, 900);
+    Seconds(1);
+    EXPECT_EQ(view->pager().currentIndex(), 1);
+    EXPECT_EQ(m_services->buttonFeedbacks, 0);
+    // A finger moved 300 pixels to the left (three world units on the reference screen).
+    Pointer(K::PointerDown, 800);
+    Frames(1);
+    Pointer(K::PointerMove, 650);
+    Frames(1);
+    Pointer(K::PointerMove, 500);
+    Frames(1);
+    Pointer(K::PointerUp, 500);
+    Seconds(1.5);
+    EXPECT_EQ(view->pager().currentIndex(), 2);
+    EXPECT_EQ(m_services->buttonFeedbacks, 1);
+    // The same swipe while a dialog is open turns nothing.
+    m_services->dialogOpen = true;
+    Pointer(K::PointerDown, 300);
+    Frames(1);
+    Pointer(K::PointerMove, 600);
+    Frames(1);
+    Pointer(K::PointerUp, 600);
+    Seconds(1.5);
+    EXPECT_EQ(view->pager().currentIndex(), 2);
+}
+
+TEST_F(HomeSceneTest, TheTutorialWaitsForTheRewardFlightToEnd) {
+    m_services->profile.Level = 1;
+    m_services->profile.ZoneLevel = 0;
+    SetPref(Prefs::COIN_EARNER, 50);
+    MenuHomeManager* home = Build();
+    ASSERT_NE(home, nullptr);
+    auto* tutorial = engine::FindObjectOfType<TutorialHome>();
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_FALSE(tutorial->IsUpgradeHandShown());
+    Seconds(4);
+    EXPECT_EQ(home->CurrentHomeState, HomeState::None);
+    EXPECT_TRUE(tutorial->IsUpgradeHandShown());
 }
 
 }  // namespace
