@@ -6,8 +6,12 @@
 namespace ostrivo {
 namespace {
 
-// The board sits this share of the view's height above the middle; the match bar fills the rest.
-constexpr float kBoardLift = 0.08f;
+// The free band between the in-level screen's top panels (with the tip band under them) and the
+// top of the match bar, in the screen's reference units: its canvas matches the height, so the
+// band is the same share of the view at every window shape ("UI/UI_InGame").
+constexpr float kCanvasHeight = 1920;
+constexpr float kTopPanelsBottom = 460;  // from the top
+constexpr float kBarTop = 500;           // from the bottom, with a little sea above the bar
 
 }  // namespace
 
@@ -21,7 +25,14 @@ float BoardCamera::OrthographicSizeForWidth(int widthTiles) {
 }
 
 float BoardCamera::ViewCentreZ(float topZ, float bottomZ, float orthographicSize) {
-    return (topZ + bottomZ) / 2 - kBoardLift * 2 * orthographicSize;
+    const float bandCentre = (kBarTop + kCanvasHeight - kTopPanelsBottom) / 2;
+    const float unitsPerCanvas = 2 * orthographicSize / kCanvasHeight;
+    return (topZ + bottomZ) / 2 - (bandCentre - kCanvasHeight / 2) * unitsPerCanvas;
+}
+
+float BoardCamera::SizeToFit(float boardHeight) {
+    const float band = kCanvasHeight - kTopPanelsBottom - kBarTop;
+    return boardHeight * kCanvasHeight / (2 * band);
 }
 
 void BoardCamera::Frame(engine::Camera& camera, int widthTiles, float topZ, float bottomZ) {
