@@ -1,6 +1,7 @@
 // The level screen as laid out for every kind of level, both themes and three window shapes: every
 // HUD panel and every slot of the bar on the screen, no two panels over each other, and the boats
 // between the top badges and the bar.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -89,7 +90,12 @@ TEST_P(LevelScreenLayout, PanelsAndSlotsOnScreenApartAndTheBoardBetweenThem) {
         if (boat->IsOutOfPacking || !boat->gameObject()->activeInHierarchy()) continue;
         ++boats;
         const glm::vec3 p = boat->transform()->position();
-        const float reach = BoardTemplates::HalfLength(boat->BoatType) * OstrivoConfig::MapScaleValue;
+        // Up the screen a boat reaches half its length when it lies along the board, half its
+        // beam when across it.
+        const float heading = boat->transform()->eulerAngles().y;
+        const bool along = std::fmod(std::round(heading / 90.0f), 2.0f) == 0;
+        const float reach = (along ? BoardTemplates::HalfLength(boat->BoatType) : BoardTemplates::BoatHalfWidth) *
+                            OstrivoConfig::MapScaleValue;
         const float high = camera->WorldToScreenPoint(p + glm::vec3(0, 0, reach)).y;
         const float low = camera->WorldToScreenPoint(p - glm::vec3(0, 0, reach)).y;
         EXPECT_LE(high, topLimit + 1) << "boat " << boat->BoatOder << " reaches under the top panels";

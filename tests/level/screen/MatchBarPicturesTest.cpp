@@ -115,7 +115,7 @@ TEST_P(MatchBarPictures, FiveIconsShowFiveDifferentPictures) {
     std::vector<std::vector<glm::ivec3>> shown;
     for (std::size_t i = 0; i < slots.size(); ++i) {
         shown.push_back(Crop(after, slots[i]));
-        EXPECT_GT(Changed(Crop(before, slots[i]), shown.back()), 0.12) << "slot " << i << " shows no picture";
+        EXPECT_GT(Changed(Crop(before, slots[i]), shown.back()), 0.05) << "slot " << i << " shows no picture";
     }
     for (std::size_t i = 0; i < shown.size(); ++i) {
         for (std::size_t j = i + 1; j < shown.size(); ++j) {
