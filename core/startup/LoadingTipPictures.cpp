@@ -110,9 +110,6 @@ void RegisterLoadingTipPictures() {
                           Shape(Kind::Rect, {0.32f, 0.6f}, {0.62f, 0.75f}, {0.6f, 0.55f, 0.3f, 1}),
                           Shape(Kind::Ellipse, {0.2f, 0.28f}, {0.38f, 0.46f}, kBlack),
                           Shape(Kind::Ellipse, {0.62f, 0.28f}, {0.8f, 0.46f}, kBlack)});
-    if (!engine::Sprite::Find("loading_spinner")) {
-        engine::Sprite::Register(engine::Sprite::FromShapes("loading_spinner", {110, 110}, {Shape(Kind::Ellipse, {0, 0}, {1, 1}, kWhite)}));
-    }
 }
 
 }  // namespace ostrivo

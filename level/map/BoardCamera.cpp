@@ -1,5 +1,6 @@
 #include "level/map/BoardCamera.h"
 
+#include "core/config/OstrivoConfig.h"
 #include "engine/runtime/Camera.h"
 #include "engine/runtime/GameObject.h"
 
@@ -12,6 +13,11 @@ namespace {
 constexpr float kCanvasHeight = 1920;
 constexpr float kTopPanelsBottom = 460;  // from the top
 constexpr float kBarTop = 500;           // from the bottom, with a little sea above the bar
+constexpr float kFitMargin = 1.04f;      // a little sea above and below a board that is zoomed to fit
+// The frame reaches past the board by these shares of a tile (times the board's scale): a tile's
+// width above, and the gate's room below. The board, not its frame, is centred.
+constexpr float kFrameAbove = 2.4f;
+constexpr float kFrameBelow = 3.12f;
 
 }  // namespace
 
@@ -32,7 +38,7 @@ float BoardCamera::ViewCentreZ(float topZ, float bottomZ, float orthographicSize
 
 float BoardCamera::SizeToFit(float boardHeight) {
     const float band = kCanvasHeight - kTopPanelsBottom - kBarTop;
-    return boardHeight * kCanvasHeight / (2 * band);
+    return kFitMargin * boardHeight * kCanvasHeight / (2 * band);
 }
 
 void BoardCamera::Frame(engine::Camera& camera, int widthTiles, float topZ, float bottomZ) {
@@ -40,7 +46,8 @@ void BoardCamera::Frame(engine::Camera& camera, int widthTiles, float topZ, floa
     camera.SetOrthographicSize(size);
     engine::Transform* t = camera.transform();
     const glm::vec3 p = t->position();
-    t->SetPosition({0, p.y, ViewCentreZ(topZ, bottomZ, size)});
+    const float scale = OstrivoConfig::MapScaleValue;
+    t->SetPosition({0, p.y, ViewCentreZ(topZ - kFrameAbove * scale, bottomZ + kFrameBelow * scale, size)});
 }
 
 }  // namespace ostrivo

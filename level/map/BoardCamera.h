@@ -16,9 +16,10 @@ public:
     // The smallest size at which a board this tall (world units) fits the band between the
     // screen's top panels and the bar; a taller board than its width's size allows zooms out to it.
     static float SizeToFit(float boardHeight);
-    // The view centre's z for a board whose frame spans [bottomZ, topZ] in the world.
+    // The view centre's z that puts a board spanning [bottomZ, topZ] in the world in the middle
+    // of that band.
     static float ViewCentreZ(float topZ, float bottomZ, float orthographicSize);
-    // Sets the size for the width and centres the view.
+    // Sets the size for the width and centres the view on the board inside its frame.
     static void Frame(engine::Camera& camera, int widthTiles, float topZ, float bottomZ);
 };
 

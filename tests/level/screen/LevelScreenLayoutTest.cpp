@@ -20,10 +20,10 @@ struct LevelKind {
     const char* name;
     int level;  // the level index whose shipped map is of this kind
 };
-// Level001 is the tutorial, Level005 plain, Level016 brings pirates, Level024 has a time limit and
-// Level022 a step limit with bomb boats (resources/BoatMaps/README.md); each of the limits is the
-// first of its kind a fresh player meets, so its tip shows.
-constexpr LevelKind kKinds[] = {{"Tutorial", 0}, {"Plain", 4}, {"Pirates", 15}, {"Time", 23}, {"Step", 21}};
+// Level001 is the tutorial, Level005 plain, Level016 brings pirates, Level029 has a time limit and
+// Level027 a step limit with bomb boats, both without pirates (resources/BoatMaps/README.md); each
+// limit is the first of its kind a fresh player meets, so its tip shows.
+constexpr LevelKind kKinds[] = {{"Tutorial", 0}, {"Plain", 4}, {"Pirates", 15}, {"Time", 28}, {"Step", 26}};
 constexpr const char* kThemes[] = {"boat", "dino"};
 
 // Panels at the top of the screen, then the bar and the boosters at the bottom, by path under the
