@@ -20,6 +20,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--demo", options.demo, "run the engine demo scene instead of the game");
     std::string services;
     cli.add_option("--services", services, "scenario file for the outside services' stand-ins");
+    cli.add_option("--launched-from-notification", options.launchedFromNotification,
+                   "start as if the notification with this id was tapped");
+    cli.add_flag("--debug-mode", options.debugMode, "debug mode (builds with the debug tools only)");
     ostrivo::LevelRunOptions level;
     std::optional<int> levelIndex;
     std::string map, script, trace;
