@@ -28,16 +28,6 @@ namespace ostrivo {
 
 namespace {
 
-// The account's metadata entries as text; none for metadata that is not a JSON object.
-std::map<std::string, std::string> MetadataOf(const NakamaAccount* account) {
-    std::map<std::string, std::string> entries;
-    if (!account) return entries;
-    const nlohmann::json json = nlohmann::json::parse(account->metadata, nullptr, false);
-    if (!json.is_object()) return entries;
-    for (const auto& [key, value] : json.items()) entries[key] = value.is_string() ? value.get<std::string>() : value.dump();
-    return entries;
-}
-
 constexpr const char* kDebugToolsLayout = "UI/UI_DebugTools";
 
 // What start-up, scene changes and dialogs ask of the managers.
@@ -68,7 +58,12 @@ void WireStartupHooks() {
     };
     hooks.IsGameServerInitialized = [] { return NakamaManager::Instance()->IsInitialized(); };
     hooks.HasGameServerAccount = [] { return NakamaManager::Instance()->Account() != nullptr; };
-    hooks.GetUserMetadata = [] { return MetadataOf(NakamaManager::Instance()->Account()); };
+    hooks.GetUserMetadata = [] { return NakamaManager::Instance()->GetUserMetadata(); };
+    hooks.UpdateUserMetadata = [](std::map<std::string, std::string> metadata) {
+        engine::CancellationTokenSource cancel;
+        cancel.CancelAfter(10.0);
+        NakamaManager::Instance()->UpdateUserMetadata(std::move(metadata), {}, {}, cancel.Token());
+    };
     hooks.StartRequestReview = [] { AppReviewManager::Instance()->StartRequestReview(); };
     hooks.CancelDownloadFile = [] { StorageManager::Instance()->CancelDownloadFile(); };
 }
