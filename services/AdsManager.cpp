@@ -17,6 +17,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/services/AndroidBridge.h"
 #include "engine/services/ServiceHub.h"
+#include "engine/ui/LayoutLoader.h"
 #include "engine/storage/Preferences.h"
 #include "services/IronSourceAdsController.h"
 #include "services/KSAdsSettings.h"
@@ -358,7 +359,11 @@ void AdsManager::ShowNoAdsNotice() {
     if (UIPopUpManager* popUps = UIPopUpManager::Instance()) popUps->CreateNotificationPopUp(title, message, nullptr);
 }
 
-void AdsManager::ShowOverlay() { UILoadingScreen::Instance()->OnLoadingScreen(true, false); }
+void AdsManager::ShowOverlay() {
+    // Start-up builds the overlay; a run that began in another scene gets it here, with its look.
+    if (!UILoadingScreen::TryInstance()) engine::LayoutLoader::Instantiate(UILoadingScreen::LayoutPath);
+    UILoadingScreen::Instance()->OnLoadingScreen(true, false);
+}
 
 void AdsManager::HideOverlay() {
     // Hidden on every way out of a rewarded request; nothing to do when it was never made.
