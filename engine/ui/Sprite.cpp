@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/runtime/Log.h"
@@ -89,10 +89,12 @@ SDL_Surface* LoadSvg(const std::string& text, int width, int height) {
 
 // `data-slice="l b r t"` (or one number for all four) on the picture's root element.
 glm::vec4 ParseBorder(const std::string& text) {
-    static const std::regex slice(R"re(data-slice\s*=\s*"([^"]*)")re");
-    std::smatch m;
-    if (!std::regex_search(text, m, slice)) return glm::vec4(0);
-    std::istringstream in(m[1].str());
+    const std::size_t at = text.find("data-slice");
+    if (at == std::string::npos) return glm::vec4(0);
+    const std::size_t open = text.find('"', at);
+    const std::size_t close = open == std::string::npos ? open : text.find('"', open + 1);
+    if (close == std::string::npos) return glm::vec4(0);
+    std::istringstream in(text.substr(open + 1, close - open - 1));
     std::vector<float> v;
     float f = 0;
     while (in >> f) v.push_back(std::max(0.0f, f));
@@ -155,6 +157,13 @@ std::shared_ptr<const Sprite> Sprite::FromFile(std::string name, const std::file
     if (ext == ".svg") {
         s->m_source = Source::Svg;
         s->m_fileData = text.str();
+        // Checked here first: the SVG reader leaks what it parsed when it finds no size.
+        const std::size_t root = s->m_fileData.find("<svg");
+        if (root == std::string::npos ||
+            (s->m_fileData.find("width", root) == std::string::npos && s->m_fileData.find("viewBox", root) == std::string::npos)) {
+            error = path.string() + " is not a readable SVG picture: no <svg> element with a size";
+            return nullptr;
+        }
         SDL_Surface* native = LoadSvg(s->m_fileData, 0, 0);
         if (!native || native->w <= 0 || native->h <= 0) {
             error = path.string() + " is not a readable SVG picture" + (native ? std::string() : std::string(": ") + IMG_GetError());
@@ -167,6 +176,12 @@ std::shared_ptr<const Sprite> Sprite::FromFile(std::string name, const std::file
     } else if (ext == ".png") {
         s->m_source = Source::Png;
         const std::string bytes = text.str();
+        // The signature and the header chunk first: the PNG reader leaks on some broken files.
+        static constexpr std::string_view kSignature{"\x89PNG\r\n\x1a\n", 8};
+        if (bytes.size() < 33 || std::string_view(bytes).substr(0, 8) != kSignature || bytes.compare(12, 4, "IHDR") != 0) {
+            error = path.string() + " is not a readable PNG picture: no PNG header";
+            return nullptr;
+        }
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         SDL_Surface* surface = rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
         if (!surface) {

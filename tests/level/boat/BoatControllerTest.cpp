@@ -221,9 +221,10 @@ TEST_F(BoatControllerTest, DinosaurLookTakesTheSkinOfItsColour) {
     BoatController* boat = Spawn(BoardTemplates::BoatSmall2);
     boat->Init();
     boat->Setup(1, 0, 1, 1, true);
-    for (engine::SkeletonAnimation* figure : boat->Parts().AnimDino2d) EXPECT_EQ(figure->skinName(), "Red");
+    // Second-family skins are named apart from the first family's colours.
+    for (engine::SkeletonAnimation* figure : boat->Parts().AnimDino2d) EXPECT_EQ(figure->skinName(), "2_Red");
     boat->ChangeColor(5);
-    for (engine::SkeletonAnimation* figure : boat->Parts().AnimDino2d) EXPECT_EQ(figure->skinName(), "Green");
+    for (engine::SkeletonAnimation* figure : boat->Parts().AnimDino2d) EXPECT_EQ(figure->skinName(), "2_Green");
 }
 
 TEST_F(BoatControllerTest, BombBoatShowsTheBombOfItsLook) {

@@ -64,30 +64,32 @@ TEST_F(LevelBoardTest, TheBoardDrawsBoatsFencesIceAndPropsOverItsBackdrop) {
     SDL_Surface* image = Shot();
     ASSERT_NE(image, nullptr) << IMG_GetError();
 
-    // Each boat shows its own picture, the right way round: a point near the stern, beside the
-    // deck furniture, has the picture's colour there.
+    // Each boat shows its own picture, the right way round: a point on the deck towards the bow,
+    // clear of the deck furniture, has the picture's colour there.
     for (int order : {1, 2, 4, 5}) {
         BoatController* boat = Boat(order);
         auto* hull = dynamic_cast<engine::SpriteRenderer*>(boat->Parts().BoatRenderer);
         ASSERT_NE(hull, nullptr) << "boat " << order;
         ASSERT_FALSE(hull->sprite()->isPlaceholder()) << hull->sprite()->name();
         const float half = BoardTemplates::HalfLength(boat->BoatType);
-        const float v = 1 - 20 / hull->sprite()->size().y;  // 20 picture units above the stern
-        const glm::vec3 stern = boat->transform()->TransformPoint({0.3f, 0, half - 2 * half * v});
-        EXPECT_TRUE(Near(At(image, stern), PictureAt(*hull->sprite(), {0.65f, v}), 14))
-            << "boat " << order << " (" << hull->sprite()->name() << "): " << At(image, stern);
+        const float v = 0.25f;
+        const glm::vec3 stern = boat->transform()->TransformPoint({0.24f, 0, half - 2 * half * v});
+        const Rgb want = PictureAt(*hull->sprite(), {0.62f, v});
+        EXPECT_TRUE(Near(At(image, stern), want, 14))
+            << "boat " << order << " (" << hull->sprite()->name() << "): " << At(image, stern) << ", picture " << want;
     }
     struct Piece {
         const char* group;
         const char* picture;
         glm::vec2 uv;
     };
-    for (const Piece& p : {Piece{"Barriers", "post_wood", {0.5f, 0.5f}}, Piece{"Ice", "ice_post", {0.5f, 0.5f}},
+    for (const Piece& p : {Piece{"Barriers", "post_wood", {0.5f, 0.5f}}, Piece{"Ice", "ice_post", {0.3f, 0.35f}},
                            Piece{"StaticProp1x0_5Log", "prop_StaticProp1x0_5Log", {0.5f, 0.5f}}}) {
         engine::GameObject* piece = Group(p.group)[0];
         const glm::vec2 size = piece->GetComponent<engine::SpriteRenderer>()->size();
         const glm::vec3 at = piece->transform()->TransformPoint({(p.uv.x - 0.5f) * size.x, 0, (0.5f - p.uv.y) * size.y});
-        EXPECT_TRUE(Near(At(image, at), PictureAt(*engine::Sprite::Find(p.picture), p.uv), 14)) << p.group << ": " << At(image, at);
+        const Rgb want = PictureAt(*engine::Sprite::Find(p.picture), p.uv);
+        EXPECT_TRUE(Near(At(image, at), want, 14)) << p.group << ": " << At(image, at) << ", picture " << want;
     }
     // Open board water between the boats, the backdrop's shore beyond the channel on both sides.
     auto isWater = [](Rgb c) { return c.b > c.r + 60; };
