@@ -79,6 +79,7 @@ private:
     void GetAccount(const httplib::Request& req, httplib::Response& res);
     void UpdateAccount(const httplib::Request& req, httplib::Response& res);
     void CallFunction(const httplib::Request& req, httplib::Response& res);
+    void RecordsAroundOwner(const httplib::Request& req, httplib::Response& res);
     void GeoLocation(const httplib::Request& req, httplib::Response& res);
 
     bool HasServerKey(const httplib::Request& req) const;
