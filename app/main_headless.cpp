@@ -18,10 +18,6 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", options.seed, "random seed")->capture_default_str();
     cli.add_option("--frames", options.frames, "frames to run")->check(CLI::NonNegativeNumber)->capture_default_str();
     cli.add_option("--screenshot", options.screenshot, "write a PNG of the last frame");
-    std::pair<int, int> window{1080, 1920};
-    cli.add_option("--window", window, "screen size in pixels, width and height (e.g. --window 540 960)")
-        ->check(CLI::PositiveNumber)
-        ->capture_default_str();
     cli.add_flag("--demo", options.demo, "run the engine demo scene instead of the game");
     std::string window;
     cli.add_option("--window", window, "window size in pixels, WIDTHxHEIGHT (default 1080x1920)");
@@ -61,7 +57,6 @@ int main(int argc, char** argv) {
     options.dataDir = *dir;
     options.servicesScenario = services;
     ostrivo::HeadlessRunner runner(options);
-    engine::Screen::SetSize(window.first, window.second);
     std::string error;
     if (levelIndex) {
         if (options.demo) {
