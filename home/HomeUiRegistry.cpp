@@ -29,7 +29,7 @@ SpriteShape Poly(std::vector<glm::vec2> points, engine::Color color) {
 }
 
 void AddSprite(const std::string& name, glm::vec2 size, std::vector<SpriteShape> shapes) {
-    if (engine::Sprite::Find(name)) return;
+    if (engine::Sprite::Exists(name)) return;
     engine::Sprite::Register(engine::Sprite::FromShapes(name, size, std::move(shapes)));
 }
 

@@ -38,7 +38,7 @@ SpriteShape Polygon(std::vector<glm::vec2> points, Color color) {
 }
 
 void Add(const std::string& name, std::vector<SpriteShape> shapes) {
-    if (engine::Sprite::Find(name)) return;
+    if (engine::Sprite::Exists(name)) return;
     std::vector<SpriteShape> all{Shape(Kind::RoundedRect, {0, 0}, {1, 1}, kSea, 40)};
     all.insert(all.end(), shapes.begin(), shapes.end());
     engine::Sprite::Register(engine::Sprite::FromShapes(name, {300, 300}, std::move(all)));

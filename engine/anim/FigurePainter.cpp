@@ -3,10 +3,12 @@
 #include <cmath>
 #include <vector>
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
 #include "engine/anim/AnimationState.h"
 #include "engine/runtime/Painter.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine {
 
@@ -33,7 +35,7 @@ FigurePose FigurePainter::PoseOf(const AnimationState& state) {
 }
 
 void FigurePainter::Draw(Painter& painter, const SkeletonData& data, const FigurePose& pose, const glm::vec4& skinColor,
-                         glm::vec2 origin, float pixelsPerUnit, bool mirror) {
+                         glm::vec2 origin, float pixelsPerUnit, bool mirror, const std::string& skinName) {
     if (!(pixelsPerUnit > 0) || !(pose.scale > 0)) return;
     const float radians = pose.rotation * glm::pi<float>() / 180;
     const float c = std::cos(radians), s = std::sin(radians);
@@ -56,6 +58,21 @@ void FigurePainter::Draw(Painter& painter, const SkeletonData& data, const Figur
         const float a = part.angle * glm::pi<float>() / 180;
         const float ca = std::cos(a), sa = std::sin(a);
         auto corner = [&](float x, float y) { return toPixels(part.centre + glm::vec2{x * ca - y * sa, x * sa + y * ca}); };
+        if (part.shape == FigurePart::Shape::Sprite) {
+            std::string name = part.sprite;
+            if (const auto at = name.find("{skin}"); at != std::string::npos) name.replace(at, 6, skinName);
+            const auto sprite = Sprite::Find(name);
+            const std::vector<glm::vec2> pts{corner(-h.x, h.y), corner(h.x, h.y), corner(h.x, -h.y), corner(-h.x, -h.y)};
+            const float wpx = glm::length(pts[1] - pts[0]), hpx = glm::length(pts[3] - pts[0]);
+            auto bitmap = sprite->isRaster() ? sprite->Raster(static_cast<int>(std::ceil(wpx)), static_cast<int>(std::ceil(hpx))) : nullptr;
+            if (bitmap) {
+                // Mirroring already swapped the corners left to right.
+                painter.DrawBitmap(*bitmap, pts, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, colour);
+            } else {
+                painter.FillPolygon(pts, colour);
+            }
+            continue;
+        }
         painter.FillPolygon({corner(-h.x, -h.y), corner(h.x, -h.y), corner(h.x, h.y), corner(-h.x, h.y)}, colour);
     }
 }

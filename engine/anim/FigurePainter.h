@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
@@ -24,9 +26,10 @@ public:
     static bool AnyPlaying(const AnimationState& state);
 
     // `origin` is the figure's origin on the painter, `pixelsPerUnit` the size of a figure unit;
-    // `mirror` flips it left to right (a figure facing the other way).
+    // `mirror` flips it left to right (a figure facing the other way). Sprite parts name their
+    // picture by `skinName`.
     static void Draw(Painter& painter, const SkeletonData& data, const FigurePose& pose, const glm::vec4& skinColor,
-                     glm::vec2 origin, float pixelsPerUnit, bool mirror);
+                     glm::vec2 origin, float pixelsPerUnit, bool mirror, const std::string& skinName = {});
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/runtime/Painter.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine {
 namespace {
@@ -273,12 +274,26 @@ void ParticleSystem::Draw(Painter& painter) const {
     if (!view) return;
     const bool local = m_main.simulationSpace == ParticleSystemSimulationSpace::Local;
     const float scale = local ? std::abs(transform()->lossyScale().x) : 1.0f;
+    const std::shared_ptr<const Sprite> picture = m_main.sprite.empty() ? nullptr : Sprite::Find(m_main.sprite);
     for (const Particle& p : m_particles) {
         if (p.startColor.a <= 0) continue;
         const glm::vec3 world = local ? transform()->TransformPoint(p.position) : p.position;
         // Never smaller than a pixel, so a dot stays visible when zoomed out.
         const float radius = std::max(1.0f, p.startSize * 0.5f * scale * view->pixelsPerUnit());
-        painter.FillCircle(view->ToPixels(world), radius, p.startColor);
+        const glm::vec2 at = view->ToPixels(world);
+        if (picture && picture->isRaster()) {
+            const int side = static_cast<int>(std::ceil(2 * radius));
+            if (auto bitmap = picture->Raster(side, side)) {
+                const float life = p.startLifetime > 0 ? std::clamp(p.remainingLifetime / p.startLifetime, 0.0f, 1.0f) : 1.0f;
+                glm::vec4 tint = p.startColor;
+                tint.a *= life;
+                painter.DrawBitmap(*bitmap, {at + glm::vec2(-radius, -radius), at + glm::vec2(radius, -radius), at + glm::vec2(radius, radius),
+                                             at + glm::vec2(-radius, radius)},
+                                   {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, tint);
+                continue;
+            }
+        }
+        painter.FillCircle(at, radius, p.startColor);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -60,6 +61,9 @@ struct ParticleMainModule {
     bool useUnscaledTime = false;
     bool playOnAwake = true;  // plays each time the component is enabled
     int maxParticles = 1000;
+    // A picture of resources/Sprites drawn for each particle, tinted by its colour and fading
+    // out over its life; empty draws dots.
+    std::string sprite;
 };
 
 struct ParticleEmissionModule {

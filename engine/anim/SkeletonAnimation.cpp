@@ -30,7 +30,7 @@ void SkeletonAnimation::Draw(Painter& painter) const {
     const glm::vec3 scale = t->lossyScale();
     const bool mirror = (t->right().x < 0) != (scale.x < 0);
     FigurePainter::Draw(painter, *skeletonData(), pose(), skinColor(), view->ToPixels(t->position()),
-                        view->pixelsPerUnit() * std::abs(scale.x), mirror);
+                        view->pixelsPerUnit() * std::abs(scale.x), mirror, skinName());
 }
 
 }  // namespace engine

@@ -113,7 +113,13 @@ FigurePart ParsePart(const json& p, std::size_t index) {
     if (const json* s = Member(p, "shape", &json::is_string, "a text", where)) shape = s->get<std::string>();
     if (shape == "circle") out.shape = FigurePart::Shape::Circle;
     else if (shape == "rect") out.shape = FigurePart::Shape::Rect;
-    else Fail(where + ": unknown shape '" + shape + "' (circle or rect)");
+    else if (shape == "sprite") out.shape = FigurePart::Shape::Sprite;
+    else Fail(where + ": unknown shape '" + shape + "' (circle, rect or sprite)");
+    if (out.shape == FigurePart::Shape::Sprite) {
+        const json* name = Member(p, "sprite", &json::is_string, "a text", where);
+        if (!name || name->get<std::string>().empty()) Fail(where + ": a sprite part needs \"sprite\", the picture's name");
+        out.sprite = name->get<std::string>();
+    }
     out.centre = {Number(p, "x", 0, where), Number(p, "y", 0, where)};
     out.radius = Number(p, "radius", 0.5f, where);
     out.size = {Number(p, "w", 1, where), Number(p, "h", 1, where)};

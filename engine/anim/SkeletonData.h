@@ -40,12 +40,13 @@ struct FigureSkin {
 
 // One shape of the drawn figure, in figure units with y up, centred on the figure's origin.
 struct FigurePart {
-    enum class Shape { Circle, Rect };
+    enum class Shape { Circle, Rect, Sprite };
     Shape shape = Shape::Circle;
     glm::vec2 centre{0};
     float radius = 0.5f;    // circles
-    glm::vec2 size{1, 1};   // rects
-    float angle = 0;        // rects, degrees counter-clockwise
+    glm::vec2 size{1, 1};   // rects and sprites
+    std::string sprite;     // sprites: the picture's name; "{skin}" in it stands for the skin's name
+    float angle = 0;        // rects and sprites, degrees counter-clockwise
     glm::vec4 color{1, 1, 1, 1};
     bool tint = false;      // multiplied by the skin's colour
 };

@@ -29,7 +29,7 @@ void SkeletonGraphic::Draw(Painter& painter, const PixelRect& rect) const {
     if (!skeletonData() || !isActiveAndEnabled()) return;
     const float ppu = std::min(rect.w, rect.h) / skeletonData()->size();
     const bool mirror = transform()->lossyScale().x < 0;
-    FigurePainter::Draw(painter, *skeletonData(), pose(), skinColor(), {rect.x + rect.w / 2, rect.y + rect.h / 2}, ppu, mirror);
+    FigurePainter::Draw(painter, *skeletonData(), pose(), skinColor(), {rect.x + rect.w / 2, rect.y + rect.h / 2}, ppu, mirror, skinName());
 }
 
 }  // namespace engine

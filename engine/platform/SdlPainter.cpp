@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <filesystem>
 #include <list>
@@ -20,6 +21,7 @@ namespace {
 constexpr const char* kSystemFontDir = "/usr/share/fonts/truetype/dejavu/";
 constexpr std::size_t kTextCapacity = 512;  // textures kept; a full UI screen uses far fewer
 constexpr int kMaxTextSize = 512;
+constexpr std::size_t kBitmapBudget = 192u << 20;  // bytes of bitmap textures kept
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -91,7 +93,62 @@ struct SdlPainter::TextCache {
     }
 };
 
-SdlPainter::SdlPainter() : m_text(std::make_unique<TextCache>()) {
+struct SdlPainter::BitmapCache {
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        std::size_t bytes = 0;
+        std::uint64_t lastUse = 0;
+    };
+    std::unordered_map<std::uint64_t, Entry> entries;
+    std::size_t bytes = 0;
+    std::uint64_t clock = 0;
+
+    SDL_Texture* Get(SDL_Renderer* renderer, const Bitmap& bitmap) {
+        if (auto it = entries.find(bitmap.id); it != entries.end()) {
+            it->second.lastUse = ++clock;
+            return it->second.texture;
+        }
+        if (bitmap.width <= 0 || bitmap.height <= 0 ||
+            bitmap.rgba.size() != static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height) * 4) {
+            return nullptr;
+        }
+        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+        if (!texture) {
+            Log::Error(std::string("painter: no texture for a bitmap: ") + SDL_GetError());
+            return nullptr;
+        }
+        SDL_UpdateTexture(texture, nullptr, bitmap.rgba.data(), bitmap.width * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        const std::size_t size = bitmap.rgba.size();
+        entries[bitmap.id] = Entry{texture, size, ++clock};
+        bytes += size;
+        Evict(bitmap.id);
+        return texture;
+    }
+
+    // Least recently drawn first, never the one just made.
+    void Evict(std::uint64_t keep) {
+        while (bytes > kBitmapBudget && entries.size() > 1) {
+            auto oldest = entries.end();
+            for (auto it = entries.begin(); it != entries.end(); ++it) {
+                if (it->first != keep && (oldest == entries.end() || it->second.lastUse < oldest->second.lastUse)) oldest = it;
+            }
+            if (oldest == entries.end()) break;
+            bytes -= oldest->second.bytes;
+            SDL_DestroyTexture(oldest->second.texture);
+            entries.erase(oldest);
+        }
+    }
+
+    void Release() {
+        for (auto& [id, e] : entries) SDL_DestroyTexture(e.texture);
+        entries.clear();
+        bytes = 0;
+    }
+};
+
+SdlPainter::SdlPainter() : m_text(std::make_unique<TextCache>()), m_bitmaps(std::make_unique<BitmapCache>()) {
     m_ttf = TTF_Init() == 0;
     if (!m_ttf) Log::Error(std::string("painter: SDL_ttf did not start: ") + TTF_GetError());
 }
@@ -111,6 +168,7 @@ void SdlPainter::Bind(SDL_Renderer* renderer, int width, int height) {
 
 void SdlPainter::ReleaseResources() {
     if (m_text) m_text->Release();
+    if (m_bitmaps) m_bitmaps->Release();
 }
 
 void SdlPainter::SetSize(int width, int height) {
@@ -131,6 +189,28 @@ std::string SdlPainter::FontPath(bool bold) {
 }
 
 std::size_t SdlPainter::cachedTexts() const { return m_text->entries.size(); }
+std::size_t SdlPainter::cachedBitmaps() const { return m_bitmaps->entries.size(); }
+
+void SdlPainter::DrawBitmap(const Bitmap& bitmap, const std::vector<glm::vec2>& points, const std::vector<glm::vec2>& uvs,
+                            const Color& tint) {
+    if (ClippedOut() || points.size() < 3 || uvs.size() != points.size() || tint.a <= 0) return;
+    SDL_Texture* texture = m_bitmaps->Get(m_renderer, bitmap);
+    if (!texture) {
+        FillPolygon(points, tint);
+        return;
+    }
+    const SDL_Color c = ToSdl(tint);
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        vertices.push_back(SDL_Vertex{{points[i].x, points[i].y}, c, {uvs[i].x, uvs[i].y}});
+    }
+    std::vector<int> indices;
+    indices.reserve((points.size() - 2) * 3);
+    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+    SDL_RenderGeometry(m_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
 
 void SdlPainter::SetColor(const Color& color) {
     const SDL_Color c = ToSdl(color);

@@ -11,7 +11,7 @@ namespace engine {
 
 // The painter on an SDL renderer: the window's, or a software one drawing into a surface. Text
 // goes through SDL2_ttf with DejaVu Sans (regular and bold); rendered lines are kept as
-// textures, so a text that stays the same is rasterised once.
+// textures, so a text that stays the same is rasterised once; bitmaps likewise, by id.
 class SdlPainter : public Painter {
 public:
     // Draws with `renderer` (not owned) into a target of width x height pixels.
@@ -26,6 +26,8 @@ public:
     // DejaVu fonts. Empty when neither exists.
     static std::string FontPath(bool bold);
     std::size_t cachedTexts() const;
+    // Bitmaps uploaded as textures and kept (by bitmap id).
+    std::size_t cachedBitmaps() const;
 
     int width() const override { return m_width; }
     int height() const override { return m_height; }
@@ -37,6 +39,8 @@ public:
     void Line(glm::vec2 a, glm::vec2 b, const Color& color, float thickness) override;
     void Text(const std::string& text, const PixelRect& rect, const TextStyle& style) override;
     glm::vec2 MeasureText(const std::string& text, const TextStyle& style) override;
+    void DrawBitmap(const Bitmap& bitmap, const std::vector<glm::vec2>& points, const std::vector<glm::vec2>& uvs,
+                    const Color& tint) override;
     void PushClip(const PixelRect& rect) override;
     void PopClip() override;
 
@@ -50,6 +54,7 @@ protected:
 
 private:
     struct TextCache;
+    struct BitmapCache;
     bool ClippedOut() const { return m_clipEmpty; }
     void ApplyClip();
     void SetColor(const Color& color);
@@ -60,6 +65,7 @@ private:
     std::vector<PixelRect> m_clips;  // each already intersected with the one below
     bool m_clipEmpty = false;        // SDL treats an empty clip as none, so we drop draws ourselves
     std::unique_ptr<TextCache> m_text;
+    std::unique_ptr<BitmapCache> m_bitmaps;
     bool m_ttf = false;
 };
 

@@ -51,7 +51,8 @@ public:
     // boat's heading shows.
     static std::vector<glm::vec2> Hull(float width, float length);
 
-    void Draw(Painter& painter, const Camera& camera) const;
+    // Sprite renderers draw a picture instead, in the same pass and order.
+    virtual void Draw(Painter& painter, const Camera& camera) const;
     // The world pass: every active shape of the running engine, by sorting order.
     static void DrawAll(Painter& painter);
 

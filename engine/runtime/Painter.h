@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -27,6 +28,19 @@ struct TextStyle {
     Color outlineColor{0, 0, 0, 1};
 };
 
+// Pixels a painter can draw: straight (not premultiplied) RGBA rows from the top. Each bitmap
+// gets its own id, so a painter may keep one texture per id and upload the pixels only once.
+struct Bitmap {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+    std::uint64_t id = NextId();
+
+    static std::uint64_t NextId() {
+        static std::atomic<std::uint64_t> next{1};
+        return next++;
+    }
+};
+
 // What draws: the window's renderer or a software surface for screenshots. Coordinates are
 // pixels with the origin at the top left (the painter's own convention; the camera and the UI
 // convert into it).
@@ -45,6 +59,15 @@ public:
     virtual void Text(const std::string& text, const PixelRect& rect, const TextStyle& style) = 0;
     // Width and height the text would take on one line.
     virtual glm::vec2 MeasureText(const std::string& text, const TextStyle& style) = 0;
+    // A convex polygon showing part of a bitmap: `uvs` (0..1, v down) give each point's place in
+    // it; the pixels are multiplied by `tint`. A painter without textures fills the polygon
+    // with the tint, so something still shows.
+    virtual void DrawBitmap(const Bitmap& bitmap, const std::vector<glm::vec2>& points, const std::vector<glm::vec2>& uvs,
+                            const Color& tint) {
+        (void)bitmap;
+        (void)uvs;
+        FillPolygon(points, tint);
+    }
     // Drawing outside the clip is dropped; clips nest by intersection.
     virtual void PushClip(const PixelRect& rect) = 0;
     virtual void PopClip() = 0;

@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <unordered_map>
+
+#include <glm/geometric.hpp>
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -171,6 +174,86 @@ private:
     float m_grey;
 };
 
+// A grey copy of a bitmap, kept while it is drawn (locked buttons stay grey for many frames).
+std::shared_ptr<const Bitmap> GreyOf(const std::shared_ptr<const Bitmap>& bitmap) {
+    static std::unordered_map<std::uint64_t, std::shared_ptr<const Bitmap>> cache;
+    if (auto it = cache.find(bitmap->id); it != cache.end()) return it->second;
+    if (cache.size() >= 64) cache.clear();
+    auto grey = std::make_shared<Bitmap>();
+    grey->width = bitmap->width;
+    grey->height = bitmap->height;
+    grey->rgba = bitmap->rgba;
+    for (std::size_t i = 0; i + 3 < grey->rgba.size(); i += 4) {
+        const auto l = static_cast<std::uint8_t>(std::lround(0.299f * grey->rgba[i] + 0.587f * grey->rgba[i + 1] + 0.114f * grey->rgba[i + 2]));
+        grey->rgba[i] = grey->rgba[i + 1] = grey->rgba[i + 2] = l;
+    }
+    return cache.emplace(bitmap->id, std::move(grey)).first->second;
+}
+
+// A picture drawn from its raster: whole, or in nine pieces when it has a border that must not
+// stretch; each piece cut by the fill.
+void PaintRaster(const UiPaint& paint, RectTransform::Rect area, const Sprite& sprite, const std::vector<Polygon>* fill,
+                 Color tint, float grey) {
+    const glm::vec2 origin = paint.ToPainter(area.min());
+    const float wpx = glm::length(paint.ToPainter(area.min() + glm::vec2(area.width, 0)) - origin);
+    const float hpx = glm::length(paint.ToPainter(area.min() + glm::vec2(0, area.height)) - origin);
+    if (wpx < 0.5f || hpx < 0.5f) return;
+
+    struct Piece {
+        glm::vec2 min, max;      // in the area's unit square
+        glm::vec2 uvMin, uvMax;  // in the bitmap (v down)
+    };
+    std::vector<Piece> pieces;
+    std::shared_ptr<const Bitmap> bitmap;
+    const glm::vec4 border = sprite.border();
+    const glm::vec2 native = sprite.size();
+    if (border != glm::vec4(0) && native.x > 0 && native.y > 0) {
+        // Borders shrink together when the area is smaller than they are.
+        const float k = std::min({1.0f, area.width / std::max(1e-3f, border.x + border.z), area.height / std::max(1e-3f, border.y + border.w)});
+        const float ppu = wpx / area.width;
+        bitmap = sprite.Raster(static_cast<int>(std::ceil(native.x * ppu * k)), static_cast<int>(std::ceil(native.y * ppu * k)));
+        const float xs[] = {0, border.x * k / area.width, 1 - border.z * k / area.width, 1};
+        const float ys[] = {0, border.y * k / area.height, 1 - border.w * k / area.height, 1};
+        const float us[] = {0, border.x / native.x, 1 - border.z / native.x, 1};
+        const float vs[] = {1, 1 - border.y / native.y, border.w / native.y, 0};
+        for (int j = 0; j < 3; ++j) {
+            for (int i = 0; i < 3; ++i) {
+                if (xs[i + 1] - xs[i] <= 1e-6f || ys[j + 1] - ys[j] <= 1e-6f) continue;
+                pieces.push_back({{xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]}, {us[i + 1], vs[j + 1]}});
+            }
+        }
+    } else {
+        bitmap = sprite.Raster(static_cast<int>(std::ceil(wpx)), static_cast<int>(std::ceil(hpx)));
+        pieces.push_back({{0, 0}, {1, 1}, {0, 1}, {1, 0}});
+    }
+    if (!bitmap) return;
+    const std::shared_ptr<const Bitmap> greyBitmap = grey > 0 ? GreyOf(bitmap) : nullptr;
+
+    auto emit = [&](const Polygon& unit, const Piece& piece) {
+        std::vector<glm::vec2> pts, uvs;
+        pts.reserve(unit.size());
+        uvs.reserve(unit.size());
+        for (glm::vec2 u : unit) {
+            pts.push_back(paint.ToPainter(area.min() + u * area.size()));
+            const glm::vec2 t = (u - piece.min) / (piece.max - piece.min);
+            uvs.push_back(piece.uvMin + t * (piece.uvMax - piece.uvMin));
+        }
+        if (grey < 1) paint.painter.DrawBitmap(*bitmap, pts, uvs, tint);
+        if (greyBitmap) paint.painter.DrawBitmap(*greyBitmap, pts, uvs, {tint.r, tint.g, tint.b, tint.a * grey});
+    };
+    for (const Piece& piece : pieces) {
+        const Polygon box = Box(piece.min, piece.max);
+        if (!fill) {
+            emit(box, piece);
+            continue;
+        }
+        for (const Polygon& f : *fill) {
+            Polygon clipped = ClipConvex(box, f);
+            if (!clipped.empty()) emit(clipped, piece);
+        }
+    }
+}
+
 }  // namespace
 
 void Image::SetFillAmount(float f) { m_fillAmount = std::clamp(f, 0.0f, 1.0f); }
@@ -209,6 +292,10 @@ void Image::OnPaint(const UiPaint& paint) {
 
     if (!m_sprite) {
         drawer.Draw(Box({0, 0}, {1, 1}), tint);
+        return;
+    }
+    if (m_sprite->isRaster()) {
+        PaintRaster(paint, area, *m_sprite, filled ? &fill : nullptr, tint, m_greyscale);
         return;
     }
     if (m_sprite->isBitmap()) {

@@ -395,9 +395,8 @@ private:
             img->SetColor(p.GetColor("color", img->color()));
             if (p.Has("sprite")) {
                 const std::string name = p.GetString("sprite");
-                auto sprite = Sprite::Find(name);
-                if (!sprite) throw LayoutError("unknown sprite '" + name + "'");
-                img->SetSprite(std::move(sprite));
+                if (!Sprite::Exists(name)) throw LayoutError("unknown sprite '" + name + "'");
+                img->SetSprite(Sprite::Find(name));
             }
             img->SetType(ParseEnum(p, "imageType", Image::Type::Simple,
                                    {std::pair{"Simple", Image::Type::Simple}, std::pair{"Filled", Image::Type::Filled}}));

@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/vec3.hpp>
+
 #include "level/boat/PhysicExcuting.h"
 
 namespace engine {
@@ -25,8 +27,12 @@ public:
                                const PhysicExcuting::Settings& settings = ObstacleSettings());
     static PhysicExcuting::Settings ObstacleSettings();
 
-    // The two crash effects the collision code takes from the pool, when not registered yet.
+    // The two crash effects the collision code takes from the pool, and the splash of a boat
+    // leaving the board, when not registered yet.
     static void RegisterEffectTemplates(engine::Templates& templates);
+    static constexpr const char* LeaveSplash = "fx_boat_leave";
+    // The splash at a boat that leaves the board (nothing when the template is not registered).
+    static void PlayLeaveSplash(const glm::vec3& at);
 };
 
 }  // namespace ostrivo

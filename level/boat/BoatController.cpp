@@ -1,3 +1,4 @@
+#include "engine/ui/Sprite.h"
 #include "level/boat/BoatController.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "core/config/OstrivoConfig.h"
 #include "core/profile/ProfileManager.h"
 #include "core/config/RemoteConfigDataModel.h"
+#include "engine/platform/SpriteRenderer.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/BoxCollider.h"
@@ -194,7 +196,11 @@ void BoatController::LoadBoatColor() {
     if (!IsGamePlayDino()) {
         if (m_parts.BoatRenderer && !m_parts.ArrayBoatsTextures.empty()) {
             const auto& textures = m_parts.ArrayBoatsTextures[0].Textures;
-            if (!textures.empty()) {
+            const auto& pictures = m_parts.ArrayBoatsTextures[0].Sprites;
+            auto* picture = dynamic_cast<engine::SpriteRenderer*>(m_parts.BoatRenderer);
+            if (picture && !pictures.empty()) {
+                picture->SetSprite(engine::Sprite::Find(pictures[static_cast<std::size_t>(((m_boatColor % 6) + 6) % 6) % pictures.size()]));
+            } else if (!textures.empty()) {
                 const std::size_t i = static_cast<std::size_t>(((m_boatColor % 6) + 6) % 6) % textures.size();
                 engine::Color c = textures[i];
                 c.a = m_parts.BoatRenderer->shape().fill.a;

@@ -29,9 +29,11 @@ class DirectionTrigger;
 class PhysicExcuting;
 class TriggerBase;
 
-// The six hull colours of one colour family, by colour index.
+// The six hull colours of one colour family, by colour index, and the hull pictures (sprite
+// names) when the hull is drawn from pictures.
 struct BoatCollorTexture {
     std::vector<engine::Color> Textures;
+    std::vector<std::string> Sprites;
 };
 
 // Local rotations of the dinosaur figures for each way a boat can point.

@@ -6,6 +6,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/runtime/GameObject.h"
 #include "level/MainGameController.h"
+#include "level/boat/BoatCollisionRig.h"
 #include "level/boat/BoatController.h"
 #include "level/map/LevelHooks.h"
 
@@ -36,6 +37,7 @@ void TriggerBoatOutMap::TakeBoat(engine::GameObject* touching) {
     // Only a boat that has left the board can get here; anything else is a layout fault.
     if (!boat || boat->IsBoatTaked || !boat->IsOutOfPacking) return;
     boat->IsBoatTaked = true;
+    BoatCollisionRig::PlayLeaveSplash(boat->transform()->position());
     if (!m_mainGameController) m_mainGameController = engine::FindObjectOfType<MainGameController>();
     if (MainGameController* controller = m_mainGameController.get()) {
         controller->OnBoatOutParking(boat->BoatType, boat->GetBoatColor(), boat->transform()->position(), boat->BoatOder);

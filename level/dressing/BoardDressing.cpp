@@ -80,7 +80,8 @@ engine::GameObject* MakeExplosion(engine::Transform* parent) {
     main.startLifetime = {0.5f, 0.9f};
     main.startSpeed = {1, 2.5f};
     main.startSize = {0.5f, 1.0f};
-    main.startColor = {1, 0.55f, 0.15f, 0.9f};
+    main.startColor = {1, 1, 1, 0.9f};
+    main.sprite = "fx_smoke";
     main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
     main.maxParticles = 60;
     particles->emission().rateOverTime = 30;

@@ -5,9 +5,11 @@
 #include <utility>
 
 #include "engine/platform/ShapeRenderer.h"
+#include "engine/platform/SpriteRenderer.h"
 #include "engine/runtime/Camera.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Templates.h"
+#include "engine/ui/Sprite.h"
 #include "level/MainGameController.h"
 #include "level/MainGameControllerSeams.h"
 #include "level/board/BoardChannel.h"
@@ -32,7 +34,6 @@ constexpr int kOrderWater = -100;
 constexpr int kOrderWaterLimit = -90;
 constexpr int kOrderBoardWater = -80;
 constexpr int kOrderLand = -70;
-constexpr int kOrderLandDetail = -69;
 
 constexpr Color Rgb(unsigned hex, float a = 1) {
     return Color(((hex >> 16) & 0xff) / 255.0f, ((hex >> 8) & 0xff) / 255.0f, (hex & 0xff) / 255.0f, a);
@@ -53,30 +54,23 @@ ShapeRenderer* Box(GameObject* go, glm::vec2 size, Color fill, int order) {
     return go->AddComponent<ShapeRenderer>(std::move(s));
 }
 
-ShapeRenderer* Circle(GameObject* go, float radius, Color fill, int order) {
-    Shape s;
-    s.kind = ShapeKind::Circle;
-    s.radius = radius;
-    s.fill = fill;
-    s.sortingOrder = order;
-    return go->AddComponent<ShapeRenderer>(std::move(s));
+engine::SpriteRenderer* Picture(GameObject* go, const std::string& sprite, glm::vec2 size, int order) {
+    return go->AddComponent<engine::SpriteRenderer>(engine::Sprite::Find(sprite), size, order);
 }
 
 struct BackdropLook {
-    unsigned land;
-    unsigned detail;
-    unsigned island;
+    const char* pictures;  // the shore and island pictures: "shore_side_<pictures>" and so on
     unsigned water;
     unsigned waterLimit;
 };
 
 // Entries 0 to 2 dress the boat theme (2 is the one in use), 3 and 4 the dinosaur theme.
 constexpr std::array<BackdropLook, 5> kLooks{{
-    {0xe8d49a, 0x7fc45a, 0xf0e0b0, 0x3aa0d8, 0x5ab8e8},
-    {0x9a9a8a, 0x6f7a6a, 0xb0aa98, 0x2f8fc8, 0x4fa8e0},
-    {0xf0dca0, 0x3f8f3a, 0xf4e6b8, 0x33a4dc, 0x52bdf0},
-    {0x5f8f3a, 0x2f6a24, 0x8aa860, 0x3a9a8a, 0x58b0a0},
-    {0x6a5a4a, 0xe05020, 0x8a7a64, 0x3a8aa0, 0x5aa8b8},
+    {"harbour", 0x3aa0d8, 0x5ab8e8},
+    {"harbour", 0x2f8fc8, 0x4fa8e0},
+    {"harbour", 0x33a4dc, 0x52bdf0},
+    {"jungle", 0x3a9a8a, 0x58b0a0},
+    {"lava", 0x3a8aa0, 0x5aa8b8},
 }};
 
 // The picture in canvas units: markers at the corners of a typical board's frame, land beyond
@@ -103,23 +97,21 @@ BackgroundManager* BuildBackdrop(Transform* parent, int index) {
     bg->m_realMapLeftTopPos = Child("RealMapLeftTop", picture->transform(), {kMarkerX, 0, kMarkerZ})->transform();
     bg->m_realMapRightTopPos = Child("RealMapRightTop", picture->transform(), {-kMarkerX, 0, kMarkerZ})->transform();
     constexpr float kLandWidth = 4000, kLandHeight = 12000;
-    Box(Child("LandRight", picture->transform(), {kMarkerX + kLandWidth / 2, 0, 0}), {kLandWidth, kLandHeight},
-        Rgb(look.land), kOrderLand);
-    Box(Child("LandLeft", picture->transform(), {-kMarkerX - kLandWidth / 2, 0, 0}), {kLandWidth, kLandHeight},
-        Rgb(look.land), kOrderLand);
-    Box(Child("LandTop", picture->transform(), {0, 0, kMarkerZ + kLandWidth / 2}), {2 * kMarkerX + 40, kLandWidth},
-        Rgb(look.land), kOrderLand);
-    constexpr std::array<glm::vec3, 6> kDetails{{{1600, 0, 1900}, {1900, 0, 600}, {1500, 0, -900},
-                                                 {-1700, 0, 1700}, {-1600, 0, 200}, {-1900, 0, -1200}}};
-    for (const glm::vec3& at : kDetails) Circle(Child("Detail", picture->transform(), at), 180, Rgb(look.detail), kOrderLandDetail);
+    const std::string theme = look.pictures;
+    Picture(Child("LandRight", picture->transform(), {kMarkerX + kLandWidth / 2, 0, 0}), "shore_side_" + theme,
+            {kLandWidth, kLandHeight}, kOrderLand);
+    Picture(Child("LandLeft", picture->transform(), {-kMarkerX - kLandWidth / 2, 0, 0}), "shore_side_" + theme,
+            {kLandWidth, kLandHeight}, kOrderLand)
+        ->SetFlipX(true);
+    Picture(Child("LandTop", picture->transform(), {0, 0, kMarkerZ + kLandWidth / 2}), "shore_top_" + theme,
+            {2 * kMarkerX + 40, kLandWidth}, kOrderLand - 1);
 
     GameObject* islandLayer = Child("IslandLayer", canvas->transform());
     islandLayer->transform()->SetLocalScale(glm::vec3(LevelBoard::kIslandLayerScale));
     GameObject* island = Child("Island", islandLayer->transform(), {0, 0, -150});
     bg->m_rectIslandBot = island->transform();
     bg->m_realIslandLeftBotPos = Child("RealIslandLeftBot", island->transform(), {-100, 0, 0})->transform();
-    Box(Child("Sand", island->transform(), {0, 0, -60}), {400, 120}, Rgb(look.island), kOrderLand);
-    Box(Child("Pier", island->transform(), {0, 0, -10}), {30, 20}, Rgb(0x8a5a2e), kOrderLandDetail);
+    Picture(Child("Sand", island->transform(), {0, 0, -70}), "island_" + theme, {400, 160}, kOrderLand);
     return bg;
 }
 
@@ -137,7 +129,7 @@ LevelBoard LevelBoard::Create(engine::Camera* camera) {
     ShapeRenderer* waterLimit = Box(Child("WaterLimit", frame->transform()), {22, 32}, Rgb(0x52bdf0), kOrderWaterLimit);
     GameObject* staying = Child("BoatStaying", frame->transform());
     staying->transform()->SetLocalScale({2, 1, 2});
-    ShapeRenderer* boardWater = Box(staying, {1, 1}, Rgb(0x70cdf4), kOrderBoardWater);
+    ShapeRenderer* boardWater = Picture(staying, "water_board", {1, 1}, kOrderBoardWater);
 
     GameObject* trigger = GameObject::Create("TriggerLimit");
     board.TriggerLimit = trigger->transform();

@@ -38,7 +38,7 @@ SpriteShape Polygon(std::vector<glm::vec2> points, Color color) {
 }
 
 void Add(const std::string& name, glm::vec2 size, std::vector<SpriteShape> shapes) {
-    if (engine::Sprite::Find(name)) return;
+    if (engine::Sprite::Exists(name)) return;
     engine::Sprite::Register(engine::Sprite::FromShapes(name, size, std::move(shapes)));
 }
 

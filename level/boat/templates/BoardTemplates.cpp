@@ -1,16 +1,26 @@
 #include "level/boat/templates/BoardTemplates.h"
 
+#include <cstdio>
+#include <map>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "core/config/OstrivoConfig.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/ShapeRenderer.h"
+#include "engine/platform/SpriteRenderer.h"
+#include "engine/runtime/Log.h"
+#include "engine/runtime/Resources.h"
+#include "engine/ui/Sprite.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Templates.h"
 #include "level/boat/BoatCollisionRig.h"
 #include "level/boat/BoatController.h"
+#include "level/boat/templates/BoatWake.h"
 #include "level/map/ObjectType.h"
 #include "level/map/ShipColorType.h"
 
@@ -34,62 +44,56 @@ constexpr int kOrderBoatDetail = 11;
 constexpr int kOrderIce = 12;
 constexpr int kOrderHint = 13;
 
-constexpr const char* kDinoFigure = "dino";
-constexpr float kDinoFigureScale = 2.0f;  // a figure unit across a boat's width
+// Figure units across on the board: each size stands taller than the one before.
+float DinoFigureScale(BoatType size) {
+    switch (size) {
+        case BoatType::Small: return 2.5f;
+        case BoatType::Big: return 3.7f;
+        default: return 3.1f;
+    }
+}
 
 constexpr Color Rgb(unsigned hex, float a = 1) {
     return Color(((hex >> 16) & 0xff) / 255.0f, ((hex >> 8) & 0xff) / 255.0f, (hex & 0xff) / 255.0f, a);
 }
 
-struct NamedColor {
-    std::string_view name;
-    unsigned rgb;
-    std::string_view dinoSkin;  // the nearest skin the dinosaur figure has
-};
+// The boat palette: colour name -> hull colour, the same file the pictures are drawn from.
+const std::map<std::string, Color, std::less<>>& Palette() {
+    static const std::map<std::string, Color, std::less<>> palette = [] {
+        std::map<std::string, Color, std::less<>> out;
+        const auto text = engine::Resources::LoadText("Sprites/palette.json");
+        const nlohmann::json doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+        if (!doc.is_object()) {
+            engine::Log::Error("Sprites/palette.json is missing or not a JSON object; boats are grey");
+            return out;
+        }
+        for (const auto& [name, value] : doc.items()) {
+            const std::string hex = value.is_string() ? value.get<std::string>() : std::string();
+            unsigned rgb = 0;
+            if (hex.size() != 7 || hex[0] != '#' || std::sscanf(hex.c_str() + 1, "%6x", &rgb) != 1) {
+                engine::Log::Error("Sprites/palette.json: '" + name + "' is not a colour \"#rrggbb\"");
+                continue;
+            }
+            out[name] = Rgb(rgb);
+        }
+        return out;
+    }();
+    return palette;
+}
 
-constexpr NamedColor kColors[] = {
-    {"LightOrange", 0xf7b26a, "LightOrange"}, {"LightGreen", 0x9ee08a, "LightGreen"},
-    {"Yellow", 0xf2dc4e, "Yellow"},           {"Blue", 0x4f8fe0, "Blue"},
-    {"DarkPink", 0xc8407a, "DarkPink"},       {"LightPurple", 0xb89ae8, "LightPurple"},
-    {"Orange", 0xf0862e, "Orange"},           {"Red", 0xe04040, "Red"},
-    {"Pink", 0xf08ab8, "Pink"},               {"DarkPurple", 0x6a3aa0, "DarkPurple"},
-    {"LightPink", 0xf8c0d8, "LightPink"},     {"Green", 0x3fa048, "Green"},
-    {"DarkOrange", 0xc8641e, "Orange"},       {"DarkRed", 0x9a2020, "Red"},
-    {"LightYellow", 0xfff3a0, "Yellow"},      {"DarkBlue", 0x1f3f9a, "Blue"},
-    {"LightBlue", 0x8ccff0, "Blue"},          {"DarkGreen", 0x1f6a2c, "Green"},
-    {"Brown", 0x8a5a2e, "Orange"},            {"LightRed", 0xf07a6a, "Red"},
-    {"Purple", 0x9040c8, "DarkPurple"},
-};
-
-const NamedColor* FindColor(std::string_view name) {
-    for (const NamedColor& c : kColors) {
-        if (c.name == name) return &c;
+const char* SizeName(BoatType size) {
+    switch (size) {
+        case BoatType::Small: return "small";
+        case BoatType::Big: return "big";
+        default: return "medium";
     }
-    return nullptr;
 }
 
 ShapeRenderer* AddShape(GameObject* go, Shape shape) { return go->AddComponent<ShapeRenderer>(std::move(shape)); }
 
-Shape BoxShape(float w, float l, Color fill, int order, Color outline = {0, 0, 0, 0}, float outlineWidth = 0) {
-    Shape s;
-    s.kind = ShapeKind::Box;
-    s.size = {w, l};
-    s.fill = fill;
-    s.outline = outline;
-    s.outlineWidth = outlineWidth;
-    s.sortingOrder = order;
-    return s;
-}
-
-Shape CircleShape(float r, Color fill, int order, Color outline = {0, 0, 0, 0}, float outlineWidth = 0) {
-    Shape s;
-    s.kind = ShapeKind::Circle;
-    s.radius = r;
-    s.fill = fill;
-    s.outline = outline;
-    s.outlineWidth = outlineWidth;
-    s.sortingOrder = order;
-    return s;
+// A picture of resources/Sprites lying on the board, `size` world units across and along.
+engine::SpriteRenderer* AddPicture(GameObject* go, const std::string& sprite, glm::vec2 size, int order) {
+    return go->AddComponent<engine::SpriteRenderer>(engine::Sprite::Find(sprite), size, order);
 }
 
 Shape PolygonShape(std::vector<glm::vec2> points, Color fill, int order, Color outline = {0, 0, 0, 0},
@@ -120,6 +124,7 @@ struct BoatSpec {
     bool pirate = false;
     bool jeep = false;
     std::vector<Color> colors;           // six, by colour index
+    std::vector<std::string> pictures;   // the hull pictures, by colour index
     std::vector<std::string> skinNames;  // the dinosaur skins, by colour index
 };
 
@@ -154,65 +159,52 @@ GameObject* BuildBoat(Transform* parent, const BoatSpec& spec) {
     GameObject* shadow = Child("Shadow", root, {-0.2f, 0, 0.2f});
     parts.BoatFakeShadow = AddShape(shadow, PolygonShape(ShapeRenderer::Hull(width, length), Rgb(0x000000, 0.25f), kOrderShadow));
 
-    GameObject* wave = Child("Wave", root, {0, 0, -spec.halfLength - 0.15f});
-    AddShape(wave, BoxShape(width * 0.7f, 0.3f, Rgb(0xffffff, 0.45f), kOrderShadow));
+    // Calm rings round the hull at rest, and foam behind the stern while it drives.
+    GameObject* wave = Child("Wave", root);
+    AddPicture(wave, "fx_ripple", {width + 0.7f, length + 0.7f}, kOrderShadow - 1);
     parts.BoatWave = wave;
+    GameObject* trail = Child("Trail", root, {0, 0, -spec.halfLength - 0.6f});
+    engine::SpriteRenderer* foam = AddPicture(trail, "fx_wake", {width * 1.2f, 1.6f}, kOrderShadow - 1);
+    foam->SetFill(Rgb(0xffffff, 0.0f));
+    trail->AddComponent<BoatWake>()->SetPicture(foam);
+    parts.FxTrail = trail;
 
     GameObject* display = Child("Display", root);
     parts.BoatDisplay = display->transform();
-    const Color first = spec.colors.empty() ? Rgb(0x909090) : spec.colors[0];
-    if (spec.jeep) {
-        // A car: body, wheels and a windscreen at the front.
-        parts.BoatRenderer = AddShape(display, BoxShape(width * 0.9f, length * 0.92f, first, kOrderBoat, Rgb(0x202020), 0.08f));
-        for (float sx : {-1.0f, 1.0f}) {
-            for (float sz : {-1.0f, 1.0f}) {
-                GameObject* wheel = Child("Wheel", display, {sx * width * 0.47f, 0, sz * length * 0.3f});
-                AddShape(wheel, BoxShape(0.3f, 0.7f, Rgb(0x202020), kOrderBoat - 1));
-            }
-        }
-        GameObject* glass = Child("Windscreen", display, {0, 0, length * 0.22f});
-        AddShape(glass, BoxShape(width * 0.7f, 0.5f, Rgb(0xbfe8ff), kOrderBoatDetail));
-    } else {
-        const Color outline = spec.secondFamily ? Rgb(0xffffff) : Rgb(0x303030);
-        parts.BoatRenderer = AddShape(display, PolygonShape(ShapeRenderer::Hull(width, length), first, kOrderBoat, outline,
-                                                            spec.secondFamily ? 0.14f : 0.06f));
-        // A deck house behind the bow, so the heading reads at a glance.
-        GameObject* cabin = Child("Cabin", display, {0, 0, -spec.halfLength * 0.25f});
-        AddShape(cabin, BoxShape(width * 0.5f, spec.halfLength * 0.6f, Rgb(0xffffff, 0.85f), kOrderBoatDetail));
-        if (spec.pirate) {
-            GameObject* flag = Child("Skull", display, {0, 0, -spec.halfLength * 0.25f});
-            AddShape(flag, CircleShape(0.32f, Rgb(0x202020), kOrderBoatDetail + 1, Rgb(0xe04040), 0.08f));
-        }
-    }
-    parts.ArrayBoatsTextures.push_back(BoatCollorTexture{spec.colors});
+    const std::string firstPicture = spec.pictures.empty() ? std::string("boat_medium_1_Blue") : spec.pictures[0];
+    parts.BoatRenderer = AddPicture(display, firstPicture, {width, length}, kOrderBoat);
+    parts.ArrayBoatsTextures.push_back(BoatCollorTexture{spec.colors, spec.pictures});
 
     GameObject* ice = Child("Ice", root);
-    parts.IceObject = AddShape(ice, BoxShape(width + 0.2f, length + 0.2f, Rgb(0xe4f6ff, 0.0f), kOrderIce));
+    parts.IceObject = AddPicture(ice, "ice_block", {width + 0.5f, length + 0.5f}, kOrderIce);
+    parts.IceObject->SetFill(Rgb(0xffffff, 0.0f));
     GameObject* iceDino = Child("IceDino", root, glm::vec3(0), false);
-    AddShape(iceDino, CircleShape(BoardTemplates::BoatHalfWidth * 1.1f, Rgb(0xcfefff, 0.8f), kOrderIce));
+    AddPicture(iceDino, "ice_dino", glm::vec2(BoardTemplates::BoatHalfWidth * 2.6f), kOrderIce);
     parts.IceDino = iceDino;
 
     if (spec.type == BoatType::BoomBoat) {
-        GameObject* bomb = Child("Bomb", root, {0, 0, -spec.halfLength * 0.25f});
-        AddShape(bomb, CircleShape(0.5f, Rgb(0x202020), kOrderBoatDetail + 1, Rgb(0xf0c030), 0.08f));
+        GameObject* bomb = Child("Bomb", root, {0, 0, -spec.halfLength * 0.15f});
+        AddPicture(bomb, "bomb", {1.3f, 1.3f}, kOrderBoatDetail + 1);
         parts.BoomObject = bomb;
         GameObject* bombDino = Child("BombDino", root, {0, 0, -spec.halfLength * 0.5f}, false);
-        AddShape(bombDino, CircleShape(0.45f, Rgb(0x202020), kOrderHint));
+        AddPicture(bombDino, "bomb", {1.2f, 1.2f}, kOrderHint);
         parts.BoomObjectDino = bombDino;
         GameObject* smoke = Child("Smoke", root, glm::vec3(0), false);
-        AddShape(smoke, CircleShape(0.9f, Rgb(0x606060, 0.6f), kOrderHint));
+        AddPicture(smoke, "fx_smoke", {2.6f, 2.6f}, kOrderHint);
         parts.FxExplosionSmoke = smoke;
     }
 
-    // Two flat figures: the loader shows one or the other by heading in the dinosaur look.
+    // Two flat figures: the loader shows one or the other by heading in the dinosaur look; the
+    // second is seen from behind.
     if (!spec.pirate) {
+        const std::string size = SizeName(spec.type == BoatType::BoomBoat ? BoatType::Medium : spec.type);
         for (const char* name : {"Dino0", "Dino1"}) {
             GameObject* figureObject = Child(name, root, glm::vec3(0), false);
-            figureObject->transform()->SetLocalScale(glm::vec3(kDinoFigureScale));
+            figureObject->transform()->SetLocalScale(glm::vec3(DinoFigureScale(spec.type)));
             auto* figure = figureObject->AddComponent<engine::SkeletonAnimation>();
             figure->SetStartingAnimation("idle2", true);
             if (!spec.skinNames.empty()) figure->SetInitialSkinName(spec.skinNames[0]);
-            figure->SetSkeletonData(kDinoFigure);
+            figure->SetSkeletonData(std::string(name) == "Dino0" ? "dino_" + size : "dino_" + size + "_back");
             parts.AnimDino2d.push_back(figure);
         }
         parts.SkinNames = spec.skinNames;
@@ -225,77 +217,76 @@ GameObject* BuildBoat(Transform* parent, const BoatSpec& spec) {
     parts.CenterTutorialHand = hand->transform();
     const float reach = spec.halfLength + 0.9f;
     GameObject* forward = Child("HintForward", hints, {0, 0, reach}, false);
-    AddShape(forward, PolygonShape({{-0.5f, -0.3f}, {0.5f, -0.3f}, {0, 0.5f}}, Rgb(0xffffff, 0.9f), kOrderHint));
+    AddPicture(forward, "hint_arrow", {1.2f, 1.2f}, kOrderHint);
     GameObject* back = Child("HintBack", hints, {0, 0, -reach}, false);
-    AddShape(back, PolygonShape({{-0.5f, 0.3f}, {0, -0.5f}, {0.5f, 0.3f}}, Rgb(0xffffff, 0.9f), kOrderHint));
+    back->transform()->SetLocalEulerAngles({0, 180, 0});
+    AddPicture(back, "hint_arrow", {1.2f, 1.2f}, kOrderHint);
     parts.ArrayDirrectionTutorial = {forward, back};
+
+    // The bomb boat's blast when its count runs out: a burst of smoke and fire.
+    GameObject* blast = nullptr;
+    if (spec.type == BoatType::BoomBoat) {
+        blast = Child("BoomExplosion", root, {0, 0.5f, 0}, false);
+        auto* particles = blast->AddComponent<engine::ParticleSystem>();
+        engine::ParticleMainModule& main = particles->main();
+        main.duration = 0.6f;
+        main.loop = false;
+        main.playOnAwake = false;
+        main.startLifetime = {0.6f, 1.1f};
+        main.startSpeed = {1.5f, 4};
+        main.startSize = {1.2f, 2.4f};
+        main.sprite = "fx_smoke";
+        main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+        particles->emission().rateOverTime = 0;
+        particles->emission().bursts.push_back({0, 14, 1, 0.01f});
+        particles->shape().radius = 0.8f;
+    }
 
     auto* boat = root->AddComponent<BoatController>();
     boat->SetParts(std::move(parts));
+    if (blast) boat->SetEffectParts(blast, {}, nullptr);
     BoatCollisionRig::AttachBoat(*boat);
     return root;
 }
 
 BoatSpec FamilySpec(const char* name, BoatType size, bool second) {
     BoatSpec spec = MakeSpec(name, size, BoardTemplates::HalfLength(size), second);
+    const std::string family = second ? "2" : "1";
     for (int c = 0; c < kColorsPerFamily; ++c) {
         const BoatLayer* layer = FindBoatLayer(size, second, c);
-        const std::string_view colorName = layer ? layer->ColorName() : std::string_view{};
+        const std::string colorName(layer ? layer->ColorName() : std::string_view{});
         spec.colors.push_back(BoardTemplates::HullColor(colorName));
-        const NamedColor* named = FindColor(colorName);
-        spec.skinNames.emplace_back(named ? named->dinoSkin : std::string_view("default"));
+        // Every colour number has a picture and a skin of its own, the two families apart.
+        spec.pictures.push_back(std::string("boat_") + SizeName(size) + "_" + family + "_" + colorName);
+        spec.skinNames.push_back(family + "_" + colorName);
     }
     return spec;
 }
 
-// An obstacle: a box collider tagged "Barriers" and its look.
-GameObject* BuildObstacle(Transform* parent, const std::string& name, glm::vec2 colliderSize, Shape look, int layer) {
+// An obstacle: a box collider tagged "Barriers" and its picture.
+GameObject* BuildObstacle(Transform* parent, const std::string& name, glm::vec2 colliderSize, const std::string& picture,
+                          glm::vec2 pictureSize, int order, int layer) {
     GameObject* root = GameObject::Create(name, parent);
     root->SetTag(OstrivoConfig::TagBarriers);
     root->SetLayer(layer);
     root->AddComponent<engine::BoxCollider>()->SetSize({colliderSize.x, 1, colliderSize.y});
-    AddShape(root, std::move(look));
+    AddPicture(root, picture, pictureSize, order);
     BoatCollisionRig::AttachObstacle(*root);
     return root;
 }
 
-// Prop looks. Footprints: "1x1" one tile, "1x0_5" one tile across by half a tile, "0_3x0_3" one
-// half-tile cell; the collider is the footprint less a margin, so boats in the next lane pass.
-enum class PropForm { Box, Round, Hull };
-struct PropLook {
-    ObjectType type;
-    PropForm form;
-    unsigned fill;
-    unsigned detail;
-};
-
-constexpr PropLook kPropLooks[] = {
-    {ObjectType::StaticProp1x0_5, PropForm::Box, 0x9a9a8a, 0x7a7a6a},
-    {ObjectType::StaticProp1x1, PropForm::Round, 0x8a8f96, 0x6a6f76},
-    {ObjectType::StaticProp1x1Island, PropForm::Round, 0xe8d49a, 0x3f8f3a},
-    {ObjectType::StaticPropTree, PropForm::Round, 0x3f8f3a, 0x2a6a28},
-    {ObjectType::StaticProp1x1Ice, PropForm::Box, 0xcfefff, 0x9fd8f8},
-    {ObjectType::StaticProp1x1Pillar, PropForm::Round, 0xb8b0a0, 0xd8d0c0},
-    {ObjectType::StaticProp1x1Conch, PropForm::Round, 0xf0a0b0, 0xfff0f0},
-    {ObjectType::StaticProp1x1Shell, PropForm::Round, 0xf7c8a0, 0xfff0e0},
-    {ObjectType::StaticProp1x1StatueHead, PropForm::Box, 0x9aa0a8, 0x505860},
-    {ObjectType::StaticProp1x0_5WoodLog, PropForm::Box, 0x8a5a2e, 0xb07a48},
-    {ObjectType::StaticProp1x1Rocket, PropForm::Round, 0xd84040, 0xffffff},
-    {ObjectType::StaticProp1x1Square, PropForm::Box, 0xa0a8b0, 0x80888f},
-    {ObjectType::StaticProp1x1Ship, PropForm::Hull, 0x7a5030, 0x5a3820},
-    {ObjectType::StaticProp1x1Post, PropForm::Round, 0x7a5030, 0xa07048},
-    {ObjectType::StaticProp1x0_5Wood, PropForm::Box, 0xa0703c, 0xc89050},
-    {ObjectType::StaticProp0_3x0_3, PropForm::Round, 0x7a7f86, 0x5a5f66},
-    {ObjectType::StaticProp1x1MushRoom, PropForm::Round, 0xd83030, 0xffffff},
-    {ObjectType::StaticProp1x0_5Crystal, PropForm::Box, 0xa070e0, 0xd0b0ff},
-    {ObjectType::StaticProp1x0_5HeadBone, PropForm::Box, 0xefe6d0, 0xc8bca0},
-    {ObjectType::StaticProp1x0_5HeadBone_v2, PropForm::Box, 0xe0d6bc, 0xb8ac90},
-    {ObjectType::StaticProp1x1BeeHive, PropForm::Round, 0xf0c030, 0x8a5a2e},
-    {ObjectType::StaticProp1x1LandField, PropForm::Box, 0x6fb04a, 0x4f9030},
-    {ObjectType::StaticProp1x1Bush, PropForm::Round, 0x2f7a30, 0x4f9a40},
-    {ObjectType::StaticProp1x1Creeper, PropForm::Box, 0x4a9a3a, 0x2a7a20},
-    {ObjectType::StaticProp1x1Lava, PropForm::Box, 0xe05020, 0xf8c030},
-    {ObjectType::StaticProp1x0_5Log, PropForm::Box, 0x7a4a22, 0xa06a3a},
+// Footprints: "1x1" one tile, "1x0_5" one tile across by half a tile, "0_3x0_3" one half-tile
+// cell; the collider is the footprint less a margin, so boats in the next lane pass.
+constexpr ObjectType kPropTypes[] = {
+    ObjectType::StaticProp1x0_5,         ObjectType::StaticProp1x1,          ObjectType::StaticProp1x1Island,
+    ObjectType::StaticPropTree,          ObjectType::StaticProp1x1Ice,       ObjectType::StaticProp1x1Pillar,
+    ObjectType::StaticProp1x1Conch,      ObjectType::StaticProp1x1Shell,     ObjectType::StaticProp1x1StatueHead,
+    ObjectType::StaticProp1x0_5WoodLog,  ObjectType::StaticProp1x1Rocket,    ObjectType::StaticProp1x1Square,
+    ObjectType::StaticProp1x1Ship,       ObjectType::StaticProp1x1Post,      ObjectType::StaticProp1x0_5Wood,
+    ObjectType::StaticProp0_3x0_3,       ObjectType::StaticProp1x1MushRoom,  ObjectType::StaticProp1x0_5Crystal,
+    ObjectType::StaticProp1x0_5HeadBone, ObjectType::StaticProp1x0_5HeadBone_v2, ObjectType::StaticProp1x1BeeHive,
+    ObjectType::StaticProp1x1LandField,  ObjectType::StaticProp1x1Bush,      ObjectType::StaticProp1x1Creeper,
+    ObjectType::StaticProp1x1Lava,       ObjectType::StaticProp1x0_5Log,
 };
 
 glm::vec2 PropFootprint(ObjectType type) {
@@ -306,26 +297,14 @@ glm::vec2 PropFootprint(ObjectType type) {
     return {tile, tile};
 }
 
-GameObject* BuildProp(Transform* parent, const PropLook& look) {
-    const glm::vec2 footprint = PropFootprint(look.type);
+// A prop's picture is named like its layer: "prop_StaticProp1x1Bush".
+GameObject* BuildProp(Transform* parent, ObjectType type) {
+    const glm::vec2 footprint = PropFootprint(type);
     const glm::vec2 collider = footprint - glm::vec2(0.4f);
-    const glm::vec2 body = footprint - glm::vec2(0.2f);
-    Shape shape;
-    switch (look.form) {
-        case PropForm::Box: shape = BoxShape(body.x, body.y, Rgb(look.fill), kOrderProp, Rgb(look.detail), 0.08f); break;
-        case PropForm::Round:
-            shape = CircleShape(std::min(body.x, body.y) / 2, Rgb(look.fill), kOrderProp, Rgb(look.detail), 0.1f);
-            break;
-        case PropForm::Hull:
-            shape = PolygonShape(ShapeRenderer::Hull(body.x * 0.8f, body.y), Rgb(look.fill), kOrderProp, Rgb(look.detail), 0.1f);
-            break;
-    }
+    const std::string name(ObjectTypeName(type));
     // An ice block freezes a boat like the ice chains do.
-    const int layer = look.type == ObjectType::StaticProp1x1Ice ? OstrivoConfig::LayerVines : 0;
-    GameObject* root = BuildObstacle(parent, std::string(ObjectTypeName(look.type)), collider, shape, layer);
-    GameObject* detail = Child("Detail", root);
-    AddShape(detail, CircleShape(std::min(body.x, body.y) * 0.18f, Rgb(look.detail), kOrderProp + 1));
-    return root;
+    const int layer = type == ObjectType::StaticProp1x1Ice ? OstrivoConfig::LayerVines : 0;
+    return BuildObstacle(parent, name, collider, "prop_" + name, footprint + glm::vec2(0.2f), kOrderProp, layer);
 }
 
 }  // namespace
@@ -339,8 +318,9 @@ float BoardTemplates::HalfLength(BoatType size) {
 }
 
 engine::Color BoardTemplates::HullColor(std::string_view colorName) {
-    const NamedColor* c = FindColor(colorName);
-    return c ? Rgb(c->rgb) : Rgb(0x909090);
+    const auto& palette = Palette();
+    const auto it = palette.find(colorName);
+    return it != palette.end() ? it->second : Rgb(0x909090);
 }
 
 BoatPrefabs BoardTemplates::FirstFamily() { return {BoatSmall1, BoatMedium1, BoatBig1}; }
@@ -348,9 +328,9 @@ BoatPrefabs BoardTemplates::SecondFamily() { return {BoatSmall2, BoatMedium2, Bo
 
 std::vector<DataPrefabsProp> BoardTemplates::PropList() {
     std::vector<DataPrefabsProp> list;
-    for (const PropLook& look : kPropLooks) {
-        const std::string name(ObjectTypeName(look.type));
-        list.push_back(DataPrefabsProp{true, look.type, name, name});
+    for (const ObjectType type : kPropTypes) {
+        const std::string name(ObjectTypeName(type));
+        list.push_back(DataPrefabsProp{true, type, name, name});
     }
     return list;
 }
@@ -372,54 +352,49 @@ void BoardTemplates::Register(engine::Templates& templates) {
 
     BoatSpec pirate = MakeSpec(PirateShip, BoatType::Medium, MediumHalfLength, false, true);
     pirate.colors.assign(kColorsPerFamily, Rgb(0x3a3a42));
+    pirate.pictures.assign(kColorsPerFamily, "boat_pirate");
     templates.Register(PirateShip, [pirate](Transform* parent) { return BuildBoat(parent, pirate); });
 
     BoatSpec jeep = MakeSpec(JeepCar, BoatType::Medium, MediumHalfLength, false, true, true);
     jeep.colors.assign(kColorsPerFamily, Rgb(0x4a6a3a));
+    jeep.pictures.assign(kColorsPerFamily, "car_jeep");
     templates.Register(JeepCar, [jeep](Transform* parent) { return BuildBoat(parent, jeep); });
 
     BoatSpec bomb = MakeSpec(BoomShip, BoatType::BoomBoat, MediumHalfLength);
     bomb.colors.assign(kColorsPerFamily, Rgb(0x8a9098));
+    bomb.pictures.assign(kColorsPerFamily, "boat_bomb");
     bomb.skinNames.assign(kColorsPerFamily, "default");
     templates.Register(BoomShip, [bomb](Transform* parent) { return BuildBoat(parent, bomb); });
 
     const glm::vec2 piece(ChainPieceSize, ChainPieceSize);
-    templates.Register(FencePost, [piece](Transform* parent) {
-        return BuildObstacle(parent, FencePost, piece,
-                             CircleShape(ChainPieceSize / 2, Rgb(0x8a5a2e), kOrderPost, Rgb(0x4a2a10), 0.08f), 0);
+    const glm::vec2 look(ChainPieceSize * 1.3f, ChainPieceSize * 1.3f);
+    templates.Register(FencePost, [piece, look](Transform* parent) {
+        return BuildObstacle(parent, FencePost, piece, "post_wood", look, kOrderPost, 0);
     });
-    templates.Register(Buoy, [piece](Transform* parent) {
-        return BuildObstacle(parent, Buoy, piece,
-                             CircleShape(ChainPieceSize * 0.42f, Rgb(0xe04040), kOrderPiece, Rgb(0xffffff), 0.1f), 0);
+    templates.Register(Buoy, [piece, look](Transform* parent) {
+        return BuildObstacle(parent, Buoy, piece, "buoy", look, kOrderPiece, 0);
     });
-    templates.Register(HornFences[0], [piece](Transform* parent) {
-        return BuildObstacle(parent, HornFences[0], piece,
-                             CircleShape(ChainPieceSize / 2, Rgb(0x8a6a48), kOrderPost, Rgb(0xefe6d0), 0.1f), 0);
+    templates.Register(HornFences[0], [piece, look](Transform* parent) {
+        return BuildObstacle(parent, HornFences[0], piece, "horn_post", look, kOrderPost, 0);
     });
     for (int k = 1; k <= 3; ++k) {
         const char* name = HornFences[k];
-        const float tilt = 0.12f * static_cast<float>(k - 2);
-        templates.Register(name, [piece, name, tilt](Transform* parent) {
-            return BuildObstacle(parent, name, piece,
-                                 PolygonShape({{-0.3f, -0.3f}, {0.3f, -0.3f}, {tilt, 0.38f}}, Rgb(0xefe6d0), kOrderPiece,
-                                              Rgb(0xa08a68), 0.06f),
-                                 0);
+        const std::string picture = "horn_" + std::to_string(k);
+        templates.Register(name, [piece, look, name, picture](Transform* parent) {
+            return BuildObstacle(parent, name, piece, picture, look, kOrderPiece, 0);
         });
     }
-    templates.Register(IcePost, [piece](Transform* parent) {
-        return BuildObstacle(parent, IcePost, piece,
-                             BoxShape(ChainPieceSize, ChainPieceSize, Rgb(0xe4f6ff), kOrderPost, Rgb(0x3a8ac8), 0.1f),
-                             OstrivoConfig::LayerVines);
+    templates.Register(IcePost, [piece, look](Transform* parent) {
+        return BuildObstacle(parent, IcePost, piece, "ice_post", look, kOrderPost, OstrivoConfig::LayerVines);
     });
     // A rope piece lies along its link: along x unturned, turned a quarter for vertical links.
     templates.Register(IceRope, [piece](Transform* parent) {
-        return BuildObstacle(parent, IceRope, piece,
-                             BoxShape(ChainPieceSize, 0.3f, Rgb(0xe4f6ff), kOrderPiece, Rgb(0x3a8ac8), 0.06f),
+        return BuildObstacle(parent, IceRope, piece, "ice_rope", {ChainPieceSize * 1.5f, ChainPieceSize * 0.75f}, kOrderPiece,
                              OstrivoConfig::LayerVines);
     });
 
-    for (const PropLook& look : kPropLooks) {
-        templates.Register(std::string(ObjectTypeName(look.type)), [look](Transform* parent) { return BuildProp(parent, look); });
+    for (const ObjectType type : kPropTypes) {
+        templates.Register(std::string(ObjectTypeName(type)), [type](Transform* parent) { return BuildProp(parent, type); });
     }
     BoatCollisionRig::RegisterEffectTemplates(templates);
 }

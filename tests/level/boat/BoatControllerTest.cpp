@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "core/startup/GameManager.h"
 #include "core/config/OstrivoConfig.h"
 #include "core/config/RemoteConfigDataModel.h"
@@ -8,9 +11,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/ShapeRenderer.h"
+#include "engine/platform/SpriteRenderer.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/ObjectPool.h"
 #include "engine/runtime/Templates.h"
+#include "engine/ui/Sprite.h"
 #include "level/boat/BoatController.h"
 #include "level/boat/templates/BoardTemplates.h"
 #include "level/map/ShipColorType.h"
@@ -113,12 +118,59 @@ TEST_F(BoatControllerTest, ColourNumbersAndHullColours) {
         EXPECT_EQ(boat->GetBoatColor(), c.number) << c.templateName;
         const BoatLayer* layer = FindBoatLayer(c.size, c.second, c.index);
         ASSERT_NE(layer, nullptr);
-        EXPECT_EQ(boat->Parts().BoatRenderer->shape().fill, BoardTemplates::HullColor(layer->ColorName())) << layer->Name;
+        // Each colour number shows a picture of its own size, family and colour.
+        auto* hull = dynamic_cast<engine::SpriteRenderer*>(boat->Parts().BoatRenderer);
+        ASSERT_NE(hull, nullptr) << layer->Name;
+        const std::string size = c.size == BoatType::Small ? "small" : c.size == BoatType::Medium ? "medium" : "big";
+        EXPECT_EQ(hull->sprite()->name(), "boat_" + size + (c.second ? "_2_" : "_1_") + std::string(layer->ColorName()));
+        EXPECT_FALSE(hull->sprite()->isPlaceholder()) << hull->sprite()->name();
+        EXPECT_NE(BoardTemplates::HullColor(layer->ColorName()), BoardTemplates::HullColor("NoSuchColour")) << layer->Name;
     }
     BoatController* pirate = Spawn(BoardTemplates::PirateShip);
     pirate->Init();
     pirate->Setup(0, 0, 1, 1, false);
     EXPECT_EQ(pirate->GetBoatColor(), -1);
+}
+
+TEST_F(BoatControllerTest, DinosaurFiguresDifferBySizeAndEveryColourNumberHasItsOwnSkin) {
+    struct Size {
+        BoatType size;
+        const char* first;
+        const char* second;
+        const char* figure;
+    };
+    const Size sizes[] = {
+        {BoatType::Small, BoardTemplates::BoatSmall1, BoardTemplates::BoatSmall2, "dino_small"},
+        {BoatType::Medium, BoardTemplates::BoatMedium1, BoardTemplates::BoatMedium2, "dino_medium"},
+        {BoatType::Big, BoardTemplates::BoatBig1, BoardTemplates::BoatBig2, "dino_big"},
+    };
+    std::set<float> scales;
+    for (const Size& size : sizes) {
+        std::set<std::string> skins;
+        for (const char* templateName : {size.first, size.second}) {
+            for (int index = 0; index < 6; ++index) {
+                BoatController* boat = Spawn(templateName);
+                boat->Init();
+                boat->Setup(index, 0, 1, 1, true);
+                const BoatParts& parts = boat->Parts();
+                ASSERT_EQ(parts.AnimDino2d.size(), 2u);
+                // Figure 0 is seen from the front, figure 1 from behind; both wear the boat's skin.
+                EXPECT_EQ(parts.AnimDino2d[0]->skeletonData()->name(), size.figure);
+                EXPECT_EQ(parts.AnimDino2d[1]->skeletonData()->name(), std::string(size.figure) + "_back");
+                const std::string skin = parts.AnimDino2d[0]->skinName();
+                EXPECT_EQ(parts.AnimDino2d[1]->skinName(), skin);
+                skins.insert(skin);
+                for (const char* view : {"", "_back"}) {
+                    const std::string picture = std::string(size.figure) + "_" + skin + view;
+                    EXPECT_TRUE(engine::Sprite::Exists(picture)) << picture;
+                }
+                scales.insert(parts.AnimDino2d[0]->transform()->localScale().x);
+                m_engine.pool().Despawn(boat->gameObject());
+            }
+        }
+        EXPECT_EQ(skins.size(), 12u) << size.figure;  // one skin per colour number, none shared
+    }
+    EXPECT_EQ(scales.size(), 3u);  // each size stands at its own height
 }
 
 TEST_F(BoatControllerTest, HeadingShadowAndFiguresByMapRotation) {
@@ -169,9 +221,10 @@ TEST_F(BoatControllerTest, DinosaurLookTakesTheSkinOfItsColour) {
     BoatController* boat = Spawn(BoardTemplates::BoatSmall2);
     boat->Init();
     boat->Setup(1, 0, 1, 1, true);
-    for (engine::SkeletonAnimation* figure : boat->Parts().AnimDino2d) EXPECT_EQ(figure->skinName(), "Red");
+    // Second-family skins are named apart from the first family's colours.
+    for (engine::SkeletonAnimation* figure : boat->Parts().AnimDino2d) EXPECT_EQ(figure->skinName(), "2_Red");
     boat->ChangeColor(5);
-    for (engine::SkeletonAnimation* figure : boat->Parts().AnimDino2d) EXPECT_EQ(figure->skinName(), "Green");
+    for (engine::SkeletonAnimation* figure : boat->Parts().AnimDino2d) EXPECT_EQ(figure->skinName(), "2_Green");
 }
 
 TEST_F(BoatControllerTest, BombBoatShowsTheBombOfItsLook) {

@@ -1,12 +1,15 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/platform/HeadlessRenderer.h"
 #include "engine/platform/ShapeRenderer.h"
+#include "engine/platform/SpriteRenderer.h"
 #include "engine/runtime/Camera.h"
 #include "engine/runtime/Screen.h"
+#include "engine/ui/Sprite.h"
 #include "level/MainGameController.h"
 #include "level/boat/templates/BoardTemplates.h"
 #include "level/map/ShipColorType.h"
@@ -20,8 +23,14 @@ using testing_support::Near;
 using testing_support::PixelAt;
 using testing_support::Rgb;
 
-Rgb ToRgb(const engine::Color& c) {
-    return {static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f), static_cast<int>(c.b * 255 + 0.5f)};
+// The colour of a picture at a point of it (u right, v down), from its own pixels.
+Rgb PictureAt(const engine::Sprite& sprite, glm::vec2 uv) {
+    const auto bitmap = sprite.Raster(static_cast<int>(sprite.size().x), static_cast<int>(sprite.size().y));
+    if (!bitmap) return {-1, -1, -1};
+    const int x = std::clamp(static_cast<int>(uv.x * bitmap->width), 0, bitmap->width - 1);
+    const int y = std::clamp(static_cast<int>(uv.y * bitmap->height), 0, bitmap->height - 1);
+    const std::uint8_t* p = &bitmap->rgba[(static_cast<std::size_t>(y) * bitmap->width + x) * 4];
+    return {p[0], p[1], p[2]};
 }
 
 class LevelBoardTest : public BoardTest {
@@ -55,22 +64,39 @@ TEST_F(LevelBoardTest, TheBoardDrawsBoatsFencesIceAndPropsOverItsBackdrop) {
     SDL_Surface* image = Shot();
     ASSERT_NE(image, nullptr) << IMG_GetError();
 
-    // Each boat shows its hull colour at its stern (the cabin covers the middle).
+    // Each boat shows its own picture, the right way round: a point on the deck towards the bow,
+    // clear of the deck furniture, has the picture's colour there.
     for (int order : {1, 2, 4, 5}) {
         BoatController* boat = Boat(order);
-        const glm::vec3 stern = boat->transform()->TransformPoint({0.6f, 0, -BoardTemplates::HalfLength(boat->BoatType) + 0.2f});
-        const engine::Color hull = boat->Parts().BoatRenderer->shape().fill;
-        EXPECT_TRUE(Near(At(image, stern), ToRgb(hull), 6)) << "boat " << order << ": " << At(image, stern);
+        auto* hull = dynamic_cast<engine::SpriteRenderer*>(boat->Parts().BoatRenderer);
+        ASSERT_NE(hull, nullptr) << "boat " << order;
+        ASSERT_FALSE(hull->sprite()->isPlaceholder()) << hull->sprite()->name();
+        const float half = BoardTemplates::HalfLength(boat->BoatType);
+        const float v = 0.25f;
+        const glm::vec3 stern = boat->transform()->TransformPoint({0.24f, 0, half - 2 * half * v});
+        const Rgb want = PictureAt(*hull->sprite(), {0.62f, v});
+        EXPECT_TRUE(Near(At(image, stern), want, 14))
+            << "boat " << order << " (" << hull->sprite()->name() << "): " << At(image, stern) << ", picture " << want;
     }
-    EXPECT_TRUE(Near(At(image, Group("Barriers")[0]->transform()->position()), {0x8a, 0x5a, 0x2e}, 6));
-    EXPECT_TRUE(Near(At(image, Group("Ice")[0]->transform()->position()), {0xe4, 0xf6, 0xff}, 6));
-    EXPECT_TRUE(Near(At(image, Group("StaticProp1x0_5Log")[0]->transform()->position() + glm::vec3(1.5f, 0, 0)),
-                     {0x7a, 0x4a, 0x22}, 6));
-    // Open board water between the boats, the backdrop's land beyond the channel.
-    EXPECT_TRUE(Near(At(image, Loader().transform()->TransformPoint({3.6f, 0, -1.2f})), {0x70, 0xcd, 0xf4}, 6));
+    struct Piece {
+        const char* group;
+        const char* picture;
+        glm::vec2 uv;
+    };
+    for (const Piece& p : {Piece{"Barriers", "post_wood", {0.5f, 0.5f}}, Piece{"Ice", "ice_post", {0.3f, 0.35f}},
+                           Piece{"StaticProp1x0_5Log", "prop_StaticProp1x0_5Log", {0.5f, 0.5f}}}) {
+        engine::GameObject* piece = Group(p.group)[0];
+        const glm::vec2 size = piece->GetComponent<engine::SpriteRenderer>()->size();
+        const glm::vec3 at = piece->transform()->TransformPoint({(p.uv.x - 0.5f) * size.x, 0, (0.5f - p.uv.y) * size.y});
+        const Rgb want = PictureAt(*engine::Sprite::Find(p.picture), p.uv);
+        EXPECT_TRUE(Near(At(image, at), want, 14)) << p.group << ": " << At(image, at) << ", picture " << want;
+    }
+    // Open board water between the boats, the backdrop's shore beyond the channel on both sides.
+    auto isWater = [](Rgb c) { return c.b > c.r + 60; };
+    EXPECT_TRUE(isWater(At(image, Loader().transform()->TransformPoint({3.6f, 0, -1.2f}))));
     const float beyond = Loader().m_limitLeftTopPos->position().x + 2;
-    EXPECT_TRUE(Near(At(image, {beyond, 0, 0}), {0xf0, 0xdc, 0xa0}, 6)) << At(image, {beyond, 0, 0});
-    EXPECT_TRUE(Near(At(image, {-beyond, 0, 0}), {0xf0, 0xdc, 0xa0}, 6)) << At(image, {-beyond, 0, 0});
+    EXPECT_FALSE(isWater(At(image, {beyond, 0, 0}))) << At(image, {beyond, 0, 0});
+    EXPECT_FALSE(isWater(At(image, {-beyond, 0, 0}))) << At(image, {-beyond, 0, 0});
     SDL_FreeSurface(image);
 }
 
