@@ -13,6 +13,7 @@
 #include "core/profile/SaveSetting.h"
 #include "core/profile/UserDataModel.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/Screen.h"
 #include "engine/storage/DataDir.h"
 
 namespace {
@@ -86,6 +87,8 @@ int main(int argc, char** argv) {
     cli.add_option("--frames", options.frames, "frames to run")->check(kFrameCount)->capture_default_str();
     cli.add_option("--screenshot", options.screenshot, "write a PNG of the last frame");
     cli.add_flag("--demo", options.demo, "run the engine demo scene instead of the game");
+    std::string window;
+    cli.add_option("--window", window, "window size in pixels, WIDTHxHEIGHT (default 1080x1920)");
     std::string services;
     cli.add_option("--services", services, "scenario file for the outside services' stand-ins");
     ostrivo::LevelRunOptions level;
@@ -117,6 +120,14 @@ int main(int argc, char** argv) {
     }
     if (!options.demo) {
         if (auto problem = ostrivo::StartupChecks::Resources()) return Fail(*problem);
+    }
+    if (!window.empty()) {
+        int w = 0, h = 0;
+        char x = 0, rest = 0;
+        if (std::sscanf(window.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || x != 'x' || w <= 0 || h <= 0) {
+            return Fail("--window must read WIDTHxHEIGHT, as 540x960");
+        }
+        engine::Screen::SetSize(w, h);
     }
     auto dir = engine::DataDir::Prepare(dataDir);
     if (!dir) return Fail("cannot use the data folder '" + dataDir + "'");
