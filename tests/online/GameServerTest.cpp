@@ -140,8 +140,15 @@ TEST_F(GameServerTest, TokenClaimsNameTheAccountAndExpire) {
     // A token whose signature does not hold is refused as well.
     m_now -= 61;
     std::string forged = token;
-    forged.back() = forged.back() == 'A' ? 'B' : 'A';
+    // The signature's first letter carries six whole bits (its last may carry padding bits only).
+    char& letter = forged[forged.rfind('.') + 1];
+    letter = letter == 'A' ? 'B' : 'A';
     EXPECT_EQ(m_client->Get("/v2/account", {{"Authorization", "Bearer " + forged}})->status, 401);
+    // Nor one whose last letter differs only in the bits past the signature's end.
+    std::string respelled = token;
+    static constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    respelled.back() = kAlphabet[kAlphabet.find(respelled.back()) ^ 1];  // 32 bytes end on two spare bits
+    EXPECT_EQ(m_client->Get("/v2/account", {{"Authorization", "Bearer " + respelled}})->status, 401);
 }
 
 TEST_F(GameServerTest, RefreshTakesOnlyAValidRefreshToken) {

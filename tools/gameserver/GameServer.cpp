@@ -257,6 +257,8 @@ void GameServer::AuthenticateDevice(const httplib::Request& req, httplib::Respon
     if (req.has_param("username") && !IsValidUsername(username)) {
         return Fail(res, InvalidArgument, "Username invalid, no spaces or control characters allowed.");
     }
+    // Two sign-ins of a new device at once make one account, as a transaction would.
+    std::lock_guard signIn(m_signInMutex);
     if (const std::optional<std::string> existing = m_store->UserOfDevice(deviceId)) {
         const std::optional<UserRow> user = m_store->GetUser(*existing);
         if (!user) return Fail(res, Internal, "Error finding user account.");

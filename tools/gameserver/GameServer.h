@@ -95,6 +95,7 @@ private:
     std::thread m_thread;
     int m_port = 0;
     FaultPlan m_faults;
+    std::mutex m_signInMutex;  // a device's look-up and creation as one step
     mutable std::mutex m_logMutex;
     std::vector<RequestLogEntry> m_log;
     std::ofstream m_logFile;
