@@ -74,6 +74,8 @@ const char* GameStateName(GameState s) {
 
 struct LevelRun::State {
     std::vector<int> taps;  // autoplay: the stored exit order
+    std::vector<double> times;  // and when to make each tap, after the board starts (maps with sharks)
+    double boardStart = -1;
     std::size_t nextTap = 0;
     int lastTapped = 0;
     double lastTapTime = -1;
@@ -149,6 +151,7 @@ bool LevelRun::Start(std::string& error) {
         if (id == EventInGameConfig::OnPopupEndGameOpen) {
             if (const int* reason = std::any_cast<int>(&payload)) state->lossReason = *reason;
         }
+        if (id == EventInGameConfig::OnNewGameStart && state->boardStart < 0) state->boardStart = engine.time().time;
         if (!state->trace) return;
         nlohmann::ordered_json line;
         line["t"] = engine.time().time;
@@ -189,6 +192,19 @@ bool LevelRun::Start(std::string& error) {
                 return false;
             }
             state->taps.push_back(tap.get<int>());
+        }
+        if (const auto times = json.find("times"); times != json.end()) {
+            if (!times->is_array() || times->size() != state->taps.size()) {
+                error = solutionFile.string() + ": \"times\" is not one time a tap";
+                return false;
+            }
+            for (const auto& t : *times) {
+                if (!t.is_number()) {
+                    error = solutionFile.string() + ": a tap time is not a number";
+                    return false;
+                }
+                state->times.push_back(t.get<double>());
+            }
         }
     }
 
@@ -236,7 +252,9 @@ void LevelRun::Run() {
             const bool previousOut = s.lastTapped == 0 ||
                                      std::find(removed.begin(), removed.end(), s.lastTapped) != removed.end() ||
                                      !BoatByOrder(s.lastTapped);
-            if (previousOut || engine.time().time - s.lastTapTime > 20) {
+            // A timed tap waits for its moment too: the shark it was timed round is elsewhere then.
+            const bool due = s.times.empty() || (s.boardStart >= 0 && engine.time().time >= s.boardStart + s.times[s.nextTap]);
+            if ((previousOut || engine.time().time - s.lastTapTime > 20) && due) {
                 ScenarioAction tap;
                 tap.time = engine.time().time;
                 tap.kind = ScenarioAction::Kind::TapBoat;

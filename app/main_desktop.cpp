@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <optional>
 
 #include "app/DemoScene.h"
 #include "app/GameScenes.h"
@@ -45,6 +46,11 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", seed, "random seed");
     std::string services;
     cli.add_option("--services", services, "scenario file for the outside services' stand-ins");
+    std::optional<int> launchedFromNotification;
+    cli.add_option("--launched-from-notification", launchedFromNotification,
+                   "start as if the notification with this id was tapped");
+    bool debugMode = false;
+    cli.add_flag("--debug-mode", debugMode, "debug mode (builds with the debug tools only)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -90,7 +96,7 @@ int main(int argc, char** argv) {
             SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Ostrivo", notice.c_str(), window.sdlWindow());
         }
         std::string error;
-        if (!ostrivo::WireGameServices(*dir, services, error)) {
+        if (!ostrivo::WireGameServices(*dir, services, error, launchedFromNotification, debugMode)) {
             std::cerr << "ostrivo: " << error << "\n";
             return 2;
         }

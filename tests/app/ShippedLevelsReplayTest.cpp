@@ -18,27 +18,37 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ShippedMap {
-    std::string path;  // relative to BoatMaps
+struct ListedMap {
+    const char* list;  // the loader's list name in maps.json
+    const char* path;  // relative to BoatMaps
     int level;         // the level index it plays as
 };
 
-void PrintTo(const ShippedMap& map, std::ostream* os) { *os << map.path; }
+// Listed by CMake from maps.json, so test discovery finds every case without the resources folder.
+constexpr ListedMap kListedMaps[] = {
+#include "ShippedMapList.inc"
+    {nullptr, nullptr, -1},
+};
+
+struct ShippedMap {
+    std::string path;
+    int level;
+    std::string theme;  // "boat" or "dino": every map is played in both
+};
+
+void PrintTo(const ShippedMap& map, std::ostream* os) { *os << map.path << " (" << map.theme << ")"; }
 
 std::vector<ShippedMap> ShippedMaps() {
     std::vector<ShippedMap> maps;
-    std::ifstream in(engine::Resources::Root() / "BoatMaps" / "maps.json");
-    const auto index = nlohmann::json::parse(in, nullptr, false);
-    if (!index.is_object()) return maps;
-    for (const auto& [list, entries] : index.items()) {
-        int level = 0;
-        for (const auto& entry : entries) maps.push_back({entry.get<std::string>(), level++});
+    for (const ListedMap& listed : kListedMaps) {
+        if (!listed.path) break;
+        for (const char* theme : {"boat", "dino"}) maps.push_back({listed.path, listed.level, theme});
     }
     return maps;
 }
 
 std::string TestName(const ::testing::TestParamInfo<ShippedMap>& info) {
-    std::string name = info.param.path.substr(0, info.param.path.size() - 4);
+    std::string name = info.param.path.substr(0, info.param.path.size() - 4) + "_" + info.param.theme;
     for (char& c : name) {
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     }
@@ -60,6 +70,7 @@ TEST_P(ShippedLevelsReplay, StoredSolutionWins) {
     LevelRunOptions level;
     level.level = map.level;
     level.map = engine::Resources::Root() / "BoatMaps" / map.path;
+    level.theme = map.theme;
     level.autoplay = true;
     level.untilDecided = true;
     level.maxSeconds = 400;  // the longest stored solution runs well under this
@@ -69,12 +80,30 @@ TEST_P(ShippedLevelsReplay, StoredSolutionWins) {
     ASSERT_TRUE(run.Start(error)) << map.path << ": " << error;
     run.Run();
     const auto summary = run.Summary();
-    EXPECT_EQ(summary["result"], "win") << map.path << ": " << summary.dump();
+    EXPECT_EQ(summary["result"], "win") << map.path << " (" << map.theme << "): " << summary.dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, ShippedLevelsReplay, ::testing::ValuesIn(ShippedMaps()), TestName);
 
-TEST(ShippedLevelsIndex, ListsEveryMap) { EXPECT_EQ(ShippedMaps().size(), 150u); }
+// The replay's cases are the maps CMake listed; they must be there and be what maps.json lists
+// now (a map added without CMake running again would go unplayed).
+TEST(ShippedLevelsIndex, TheReplayPlaysEveryListedMap) {
+    std::vector<std::pair<std::string, std::string>> listed;
+    for (const ListedMap& map : kListedMaps) {
+        if (map.path) listed.emplace_back(map.list, map.path);
+    }
+    ASSERT_FALSE(listed.empty()) << "CMake listed no shipped map";
+    std::ifstream in(engine::Resources::Root() / "BoatMaps" / "maps.json");
+    const auto index = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(index.is_object()) << "maps.json under " << engine::Resources::Root() << " does not read";
+    std::vector<std::pair<std::string, std::string>> now;
+    for (const auto& [list, entries] : index.items()) {
+        for (const auto& entry : entries) now.emplace_back(list, entry.get<std::string>());
+    }
+    EXPECT_EQ(listed, now);
+    ASSERT_TRUE(index.contains("allMaps"));
+    EXPECT_FALSE(index["allMaps"].empty());
+}
 
 }  // namespace
 }  // namespace ostrivo

@@ -1,6 +1,7 @@
 #include "tools/levelgen/Generator.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -13,14 +14,10 @@ namespace {
 
 constexpr int kFree = -1;
 constexpr int kObstacle = -2;
+constexpr int kCorridor = -3;  // a shark's water: no boat or obstacle stands on it, lanes run through
+constexpr float kFirstTapSeconds = 1.0f;  // a timed first tap waits this long after the board starts
 constexpr int kAttempts = 60;
 constexpr int kCasualGames = 96;
-
-// The props the generator scatters, of every footprint size.
-constexpr std::string_view kPropChoices[] = {
-    "StaticProp1x1Island", "StaticProp1x1Pillar", "StaticProp1x0_5WoodLog", "StaticProp0_3x0_3",
-    "StaticProp1x1Rocket", "StaticPropTree",      "StaticProp1x1Shell",     "StaticProp1x0_5Log",
-};
 
 struct Rect {
     int X0, Y0, X1, Y1;  // half-open
@@ -45,11 +42,23 @@ public:
 
     bool Inside(const Rect& r) const { return r.X0 >= 0 && r.Y0 >= 0 && r.X1 <= m_cx && r.Y1 <= m_cy; }
 
+    // Room to stand on.
     bool Free(const Rect& r) const {
         if (!Inside(r)) return false;
         for (int y = r.Y0; y < r.Y1; ++y) {
             for (int x = r.X0; x < r.X1; ++x) {
                 if (At(x, y) != kFree) return false;
+            }
+        }
+        return true;
+    }
+
+    // Water to drive through: a shark's corridor included.
+    bool Open(const Rect& r) const {
+        if (!Inside(r)) return false;
+        for (int y = r.Y0; y < r.Y1; ++y) {
+            for (int x = r.X0; x < r.X1; ++x) {
+                if (At(x, y) != kFree && At(x, y) != kCorridor) return false;
             }
         }
         return true;
@@ -208,9 +217,18 @@ bool PlaceChain(const LevelRecipe& recipe, Random& random, Board& board, std::ve
     return false;
 }
 
-bool PlaceProp(Random& random, Board& board, std::vector<LevelProp>& props) {
-    for (int attempt = 0; attempt < 40; ++attempt) {
-        const std::string_view name = kPropChoices[random.Below(static_cast<int>(std::size(kPropChoices)))];
+bool PlaceProp(const LevelRecipe& recipe, Random& random, Board& board, std::vector<LevelProp>& props) {
+    // The recipe's kinds in turn, so a list of levels can show every kind; a kind that finds no
+    // room gives way to any other.
+    const std::size_t turn = props.size();
+    for (int attempt = 0; attempt < 60; ++attempt) {
+        std::string_view name;
+        if (!recipe.PropKinds.empty() && attempt < 40) {
+            name = recipe.PropKinds[turn % recipe.PropKinds.size()];
+        } else {
+            name = PropKinds()[static_cast<std::size_t>(random.Below(static_cast<int>(PropKinds().size())))].Name;
+        }
+        if (!FindPropKind(name)) return false;
         const PropKind kind = *FindPropKind(name);
         LevelProp prop;
         prop.Kind = std::string(name);
@@ -233,12 +251,42 @@ struct Lanes {
     bool AheadOpen, BehindOpen;
 };
 
+// A straight run of water along x or y for a shark, kept clear of boats and obstacles.
+bool PlaceCorridor(Random& random, Board& board, std::vector<SharkPath>& sharks) {
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        const bool across = random.Chance(0.5);
+        const int span = across ? board.CellsX() : board.CellsY();
+        const int side = across ? board.CellsY() : board.CellsX();
+        const int length = random.Between(std::min(5, span), std::min(span, 8));
+        const int start = random.Below(span - length + 1);
+        const int line = random.Between(2, side - 3);  // off the outer rows, where lanes only begin
+        const Rect r = across ? Rect{start, line, start + length, line + 1} : Rect{line, start, line + 1, start + length};
+        if (!board.Free(r)) continue;
+        board.Fill(r, kCorridor);
+        SharkPath path;
+        path.Waypoints.push_back({r.X0, r.Y0});
+        path.Waypoints.push_back({r.X1 - 1, r.Y1 - 1});
+        sharks.push_back(path);
+        return true;
+    }
+    return false;
+}
+
+struct Built {
+    Level Map;
+    std::vector<SharkPath> Sharks;
+};
+
 // One board for the recipe, or nothing when the boats do not fit this time.
-std::optional<Level> Build(const LevelRecipe& recipe, Random& random) {
-    Level level;
+std::optional<Built> Build(const LevelRecipe& recipe, Random& random) {
+    Built built;
+    Level& level = built.Map;
     level.Width = recipe.Width;
     level.Height = recipe.Height;
     Board board(recipe.Width, recipe.Height);
+    for (int i = 0; i < recipe.Sharks; ++i) {
+        if (!PlaceCorridor(random, board, built.Sharks)) return std::nullopt;
+    }
     int chainId = 0;
     for (int i = 0; i < recipe.Fences; ++i) {
         if (!PlaceChain(recipe, random, board, level.Fences, ++chainId)) return std::nullopt;
@@ -247,7 +295,7 @@ std::optional<Level> Build(const LevelRecipe& recipe, Random& random) {
         if (!PlaceChain(recipe, random, board, level.Ice, ++chainId)) return std::nullopt;
     }
     for (int i = 0; i < recipe.Props; ++i) {
-        if (!PlaceProp(random, board, level.Props)) return std::nullopt;
+        if (!PlaceProp(recipe, random, board, level.Props)) return std::nullopt;
     }
 
     // The map lists props by kind; keep that order so the board reads back the same.
@@ -311,8 +359,8 @@ std::optional<Level> Build(const LevelRecipe& recipe, Random& random) {
             const LevelBoat& other = level.Boats[j];
             const Rect f = Footprint(other);
             Lanes l{board.Lane(f, other.AheadX(), other.AheadY()), board.Lane(f, -other.AheadX(), -other.AheadY()), false, false};
-            l.AheadOpen = board.Free(l.Ahead);
-            l.BehindOpen = board.Free(l.Behind);
+            l.AheadOpen = board.Open(l.Ahead);
+            l.BehindOpen = board.Open(l.Behind);
             lanes.push_back(l);
         }
         double bestScore = -1e9;
@@ -329,8 +377,8 @@ std::optional<Level> Build(const LevelRecipe& recipe, Random& random) {
                     const Rect f = Footprint(boat);
                     if (!board.Free(f)) continue;
                     // An empty lane (the boat at the edge) counts as clear.
-                    const bool aheadClear = board.Free(board.Lane(f, boat.AheadX(), boat.AheadY()));
-                    const bool behindClear = board.Free(board.Lane(f, -boat.AheadX(), -boat.AheadY()));
+                    const bool aheadClear = board.Open(board.Lane(f, boat.AheadX(), boat.AheadY()));
+                    const bool behindClear = board.Open(board.Lane(f, -boat.AheadX(), -boat.AheadY()));
                     if (!aheadClear && !behindClear) continue;
                     int strong = 0, weak = 0, holds = 0;
                     bool blocksNext = false;
@@ -377,12 +425,53 @@ std::optional<Level> Build(const LevelRecipe& recipe, Random& random) {
         level.Boats.push_back(*best);
     }
     AssignOrderNumbers(level);
-    return level;
+    return built;
 }
 
 int RoundUpTo5(float seconds) { return static_cast<int>(std::ceil(seconds / 5.0f)) * 5; }
 
+// The time budget: the stored order needs about `share` of it, and never less than 10 s is left.
+int TimeBudget(float seconds, float share) {
+    const int least = static_cast<int>(std::ceil(seconds + LevelRules::kMinTimeMargin));
+    return std::max(least, RoundUpTo5(seconds / std::clamp(share, 0.2f, 1.0f)));
+}
+
 }  // namespace
+
+std::optional<std::vector<float>> Generator::Schedule(const Level& level, const std::vector<int>& taps,
+                                                     const std::vector<SharkPath>& sharks) {
+    std::optional<BoardGrid> grid = BoardGrid::Build(level);
+    if (!grid) return std::nullopt;
+    std::vector<SharkPatrol> patrols(sharks.begin(), sharks.end());
+    float longest = 0;
+    for (const SharkPatrol& p : patrols) longest = std::max(longest, p.CycleSeconds());
+    std::vector<float> times;
+    std::uint64_t present = grid->AllBoats();
+    float t = kFirstTapSeconds;
+    for (int order : taps) {
+        const std::size_t i = static_cast<std::size_t>(order - 1);
+        if (order < 1 || i >= level.Boats.size()) return std::nullopt;
+        const int way = grid->LeaveWay(i, present);
+        if (way == 0) return std::nullopt;
+        const float ready = t;
+        auto safe = [&] {
+            for (const SharkPatrol& p : patrols) {
+                if (!p.Safe(level.Boats[i], way, level.CellsX(), level.CellsY(), t)) return false;
+            }
+            return true;
+        };
+        // Kept to the file's three decimals, so what is checked is what the file holds.
+        t = std::ceil(t * 1000.0f) / 1000.0f;
+        while (!safe()) {
+            t = std::ceil((t + 0.05f) * 1000.0f) / 1000.0f;
+            if (t > ready + longest + 1.0f) return std::nullopt;
+        }
+        times.push_back(t);
+        present &= ~(std::uint64_t{1} << i);
+        t += way > 0 ? grid->Boats()[i].AheadSeconds : grid->Boats()[i].BehindSeconds;
+    }
+    return times;
+}
 
 std::optional<GeneratedLevel> Generator::Generate(const LevelRecipe& recipe, std::string* error) {
     auto fail = [&](const std::string& why) -> std::optional<GeneratedLevel> {
@@ -398,28 +487,68 @@ std::optional<GeneratedLevel> Generator::Generate(const LevelRecipe& recipe, std
         std::optional<GeneratedLevel> made;
         for (int attempt = 0; attempt < kAttempts && !made; ++attempt) {
             Random random(Random::Mix(recipe.Seed, static_cast<std::uint64_t>(candidate * kAttempts + attempt)));
-            std::optional<Level> level = Build(recipe, random);
-            if (!level) continue;
-            std::optional<BoardGrid> grid = BoardGrid::Build(*level);
+            std::optional<Built> built = Build(recipe, random);
+            if (!built) continue;
+            Level& level = built->Map;
+            std::optional<BoardGrid> grid = BoardGrid::Build(level);
             if (!grid) continue;
             SolveResult solved = Solver::SolveGentlest(*grid);
             if (!solved.Solved) continue;
             const Solution& proof = solved.Best;
-            if (recipe.BombPairs > 0) level->StepLimit = static_cast<int>(proof.Taps.size()) + std::max(recipe.StepMargin, LevelRules::kMinStepMargin);
-            if (recipe.TimeLimit && recipe.BombPairs == 0) {
-                level->TimeLimit = RoundUpTo5(proof.Seconds * std::max(1.0f, recipe.TimeSlack) + LevelRules::kMinTimeMargin);
+
+            // Every shark must lie across a lane the exit order drives, and the taps must find
+            // their moments round it.
+            std::vector<float> times;
+            if (!built->Sharks.empty()) {
+                bool crossed = true;
+                for (const SharkPath& path : built->Sharks) {
+                    const SharkPatrol patrol(path);
+                    bool any = false;
+                    std::uint64_t present = grid->AllBoats();
+                    for (int order : proof.Taps) {
+                        const std::size_t i = static_cast<std::size_t>(order - 1);
+                        any = any || patrol.Crosses(level.Boats[i], grid->LeaveWay(i, present), level.CellsX(), level.CellsY());
+                        present &= ~(std::uint64_t{1} << i);
+                    }
+                    crossed = crossed && any;
+                }
+                if (!crossed) continue;
+                std::optional<std::vector<float>> schedule = Schedule(level, proof.Taps, built->Sharks);
+                if (!schedule) continue;
+                times = std::move(*schedule);
             }
-            grid = BoardGrid::Build(*level);
+            if (recipe.BombPairs > 0) level.StepLimit = static_cast<int>(proof.Taps.size()) + std::max(recipe.StepMargin, LevelRules::kMinStepMargin);
+            grid = BoardGrid::Build(level);
             ReplayResult replay = Solver::Replay(*grid, proof.Taps);
             if (!replay.Won) continue;
+            if (!times.empty()) {
+                const std::size_t last = static_cast<std::size_t>(proof.Taps.back() - 1);
+                float lastMove = 0;
+                std::uint64_t present = grid->AllBoats();
+                for (int order : proof.Taps) {
+                    const std::size_t i = static_cast<std::size_t>(order - 1);
+                    const int way = grid->LeaveWay(i, present);
+                    if (i == last) lastMove = way > 0 ? grid->Boats()[i].AheadSeconds : grid->Boats()[i].BehindSeconds;
+                    present &= ~(std::uint64_t{1} << i);
+                }
+                replay.Played.Seconds = times.back() + lastMove + LevelRules::kBarSettleSeconds;
+            }
+            if (recipe.TimeLimit && recipe.BombPairs == 0) level.TimeLimit = TimeBudget(replay.Played.Seconds, recipe.TimeShare);
             GeneratedLevel g;
-            g.Map = std::move(*level);
+            g.Map = std::move(level);
             g.Proof = replay.Played;
-            g.CasualLoss = Solver::CasualLossRate(*grid, kCasualGames, Random::Mix(recipe.Seed, 0xCA5A1ull + static_cast<std::uint64_t>(candidate)));
+            g.Sharks = built->Sharks;
+            g.Times = std::move(times);
+            const std::vector<std::array<float, 2>> hazards = SharkPatrol::Hazards(g.Map, g.Sharks);
+            g.CasualLoss = Solver::CasualLossRate(*BoardGrid::Build(g.Map), kCasualGames,
+                                                  Random::Mix(recipe.Seed, 0xCA5A1ull + static_cast<std::uint64_t>(candidate)),
+                                                  g.Sharks.empty() ? nullptr : &hazards);
             made = std::move(g);
         }
         if (!made) continue;
-        const float gap = static_cast<float>(std::abs(made->Proof.MaxBar - recipe.TargetBar)) + std::fabs(made->CasualLoss - recipe.TargetLoss);
+        // The bar counts double: a route that must hold one icon more is what a player feels most.
+        const float gap = 2.0f * static_cast<float>(std::abs(made->Proof.MaxBar - recipe.TargetBar)) +
+                          2.0f * std::fabs(made->CasualLoss - recipe.TargetLoss);
         if (!chosen || gap < chosenGap) {
             chosen = std::move(made);
             chosenGap = gap;

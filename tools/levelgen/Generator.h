@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/levelgen/Level.h"
+#include "tools/levelgen/SharkPatrol.h"
 #include "tools/levelgen/Solver.h"
 
 namespace ostrivo::levelgen {
@@ -27,16 +28,20 @@ struct LevelRecipe {
     bool TimeLimit = false;
     int BarPressure = 2;       // most icons the built exit order holds at once, 1 to 4
     int StepMargin = 4;        // moves granted over the solution's
-    float TimeSlack = 1.5f;    // time budget = solution time x slack + 10 s, up to whole 5 s
+    float TimeShare = 0.6f;    // share of the time budget the stored order needs (the budget keeps 10 s over it)
     int TargetBar = 1;         // icons the gentlest exit order must hold, aimed at among the candidates
     float TargetLoss = 0.0f;   // casual loss rate aimed at among the candidates
     int Candidates = 10;       // boards built; the one nearest both targets is kept
+    std::vector<std::string> PropKinds;  // prop kinds tried in turn; empty: every kind
+    int Sharks = 0;                      // patrols laid across lanes the stored order drives
 };
 
 struct GeneratedLevel {
     Level Map;
-    Solution Proof;  // the solver's gentlest exit order, within the budgets
+    Solution Proof;  // the solver's gentlest exit order, within the budgets; its seconds count the waits
     float CasualLoss = 0;
+    std::vector<SharkPath> Sharks;
+    std::vector<float> Times;  // with sharks: when each tap of the proof is made, after the board starts
 };
 
 // Builds boards backwards from an exit order: obstacles first, then the boats from the last to
@@ -45,6 +50,11 @@ struct GeneratedLevel {
 // Colours follow a bar plan that never holds more than `BarPressure` icons.
 class Generator {
 public:
+    // When each tap of `taps` can be made so that every shark keeps clear: each tap once the
+    // previous boat is in (the timing model), later while a shark is in the way. Null when a
+    // tap finds no safe moment within a patrol cycle.
+    static std::optional<std::vector<float>> Schedule(const Level& level, const std::vector<int>& taps,
+                                                      const std::vector<SharkPath>& sharks);
     static std::optional<GeneratedLevel> Generate(const LevelRecipe& recipe, std::string* error = nullptr);
 };
 

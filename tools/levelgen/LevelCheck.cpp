@@ -5,7 +5,9 @@
 #include <map>
 
 #include "tools/levelgen/BoardGrid.h"
+#include "tools/levelgen/LevelDifficulty.h"
 #include "tools/levelgen/LevelRules.h"
+#include "tools/levelgen/SharkPatrol.h"
 
 namespace ostrivo::levelgen {
 namespace {
@@ -30,7 +32,7 @@ LevelCheckResult LevelCheck::Run(const Level& level, const std::vector<int>* sto
     LevelCheckResult result;
     auto& problems = result.Problems;
     if (level.Width < LevelRules::kMinWidth || level.Width > LevelRules::kMaxWidth) {
-        problems.push_back("the board is " + std::to_string(level.Width) + " tiles wide, not 3 to 5");
+        problems.push_back("the board is " + std::to_string(level.Width) + " tiles wide, not " + std::to_string(LevelRules::kMinWidth) + " to " + std::to_string(LevelRules::kMaxWidth));
     }
     if (static_cast<float>(level.Height) > LevelRules::kMaxAspect * static_cast<float>(level.Width) + 1e-4f) {
         problems.push_back("the board is " + std::to_string(level.Height) + " tiles high, over 1.7 times its width");
@@ -66,7 +68,8 @@ LevelCheckResult LevelCheck::Run(const Level& level, const std::vector<int>* sto
         problems.push_back(error);
         return result;
     }
-    result.Proof = Solver::SolveGentlest(*grid);
+    // A stored order is what plays; the proof then only has to show the level can be won.
+    result.Proof = storedTaps ? Solver::Solve(*grid) : Solver::SolveGentlest(*grid);
     if (!result.Proof.Solved) {
         problems.push_back("the solver finds no win: " + result.Proof.Reason);
     } else if (!storedTaps) {
@@ -80,6 +83,67 @@ LevelCheckResult LevelCheck::Run(const Level& level, const std::vector<int>* sto
         } else {
             CheckBudgets(level, result.Stored->Played, "stored exit order", problems);
         }
+    }
+    return result;
+}
+
+LevelCheckResult LevelCheck::Run(const Level& level, const SolutionRecord& stored) {
+    LevelCheckResult result = Run(level, &stored.Taps);
+    auto& problems = result.Problems;
+    const std::vector<std::uint8_t> obstacles = level.ObstacleCells();
+    std::vector<std::uint8_t> boats(obstacles.size(), 0);
+    for (const LevelBoat& b : level.Boats) {
+        for (int y = 0; y < b.CellsY(); ++y) {
+            for (int x = 0; x < b.CellsX(); ++x) boats[static_cast<std::size_t>((b.Origin.Y + y) * level.CellsX() + b.Origin.X + x)] = 1;
+        }
+    }
+    for (std::size_t s = 0; s < stored.Sharks.size(); ++s) {
+        for (const Cell c : SharkPatrol(stored.Sharks[s]).Cells()) {
+            const std::string where = "shark " + std::to_string(s + 1) + " at cell " + std::to_string(c.X) + "," + std::to_string(c.Y);
+            if (c.X < 0 || c.Y < 0 || c.X >= level.CellsX() || c.Y >= level.CellsY()) {
+                problems.push_back(where + " swims off the board");
+                break;
+            }
+            const std::size_t i = static_cast<std::size_t>(c.Y * level.CellsX() + c.X);
+            if (obstacles[i] || boats[i]) {
+                problems.push_back(where + " swims into " + (obstacles[i] ? "an obstacle" : "a waiting boat"));
+                break;
+            }
+        }
+    }
+    if (!result.Stored || !result.Stored->Won) return result;
+    if (!stored.Sharks.empty() && stored.Times.size() != stored.Taps.size()) {
+        problems.push_back("a level with sharks needs a time for every tap");
+        return result;
+    }
+    if (stored.Times.empty()) return result;
+    std::optional<BoardGrid> grid = BoardGrid::Build(level);
+    const std::vector<SharkPatrol> patrols(stored.Sharks.begin(), stored.Sharks.end());
+    std::uint64_t present = grid->AllBoats();
+    float ready = 0;
+    for (std::size_t k = 0; k < stored.Taps.size(); ++k) {
+        const std::size_t i = static_cast<std::size_t>(stored.Taps[k] - 1);
+        const int way = grid->LeaveWay(i, present);
+        const std::string tap = "tap " + std::to_string(k + 1) + " (boat " + std::to_string(stored.Taps[k]) + ")";
+        if (stored.Times[k] + 1e-3f < ready) {
+            problems.push_back(tap + " comes before the previous boat is in");
+            break;
+        }
+        bool safe = true;
+        for (const SharkPatrol& p : patrols) safe = safe && p.Safe(level.Boats[i], way, level.CellsX(), level.CellsY(), stored.Times[k]);
+        if (!safe) {
+            problems.push_back(tap + " meets a shark");
+            break;
+        }
+        present &= ~(std::uint64_t{1} << i);
+        ready = stored.Times[k] + (way > 0 ? grid->Boats()[i].AheadSeconds : grid->Boats()[i].BehindSeconds);
+    }
+    const float seconds = LevelDifficulty::SecondsOf(*grid, stored, result.Stored->Played);
+    if (level.IsTimeLevel() && static_cast<float>(level.TimeLimit) < seconds + LevelRules::kMinTimeMargin) {
+        char text[160];
+        std::snprintf(text, sizeof text, "the time limit %d s is under the timed taps' %.1f s plus %.0f s", level.TimeLimit,
+                      static_cast<double>(seconds), static_cast<double>(LevelRules::kMinTimeMargin));
+        problems.push_back(text);
     }
     return result;
 }

@@ -21,7 +21,7 @@ struct LevelRules {
     static constexpr float kMinTimeMargin = 10.0f;           // seconds left over after the solution
 
     static constexpr int kMinWidth = 3;
-    static constexpr int kMaxWidth = 5;
+    static constexpr int kMaxWidth = 6;  // with 10 rows, what fits between the HUD and the bar
     static constexpr float kMaxAspect = 1.7f;  // height / width
 
     // Seconds one move takes: `cells` half-tiles until the boat is clear of the board, leaving

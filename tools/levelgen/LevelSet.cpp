@@ -25,6 +25,7 @@ constexpr int kFirstIce = 12;
 constexpr int kFirstPirate = 15;
 constexpr int kFirstTime = 18;
 constexpr int kFirstStep = 21;
+constexpr int kFirstShark = 26;
 
 std::string Numbered(const std::string& folder, int number, int digits) {
     char name[32];
@@ -57,6 +58,7 @@ std::string Describe(const GeneratedLevel& g) {
     std::string line = text;
     if (l.IsStepLevel()) line += " | steps " + std::to_string(l.StepLimit);
     if (l.IsTimeLevel()) line += " | time " + std::to_string(l.TimeLimit) + " s";
+    if (!g.Sharks.empty()) line += " | sharks " + std::to_string(g.Sharks.size());
     std::snprintf(text, sizeof text, " | casual loss %.2f", static_cast<double>(g.CasualLoss));
     return line + text;
 }
@@ -94,40 +96,54 @@ LevelRecipe LevelSet::MainRecipe(int index, int count, std::uint64_t seed) {
     }
     // Every tenth level from the tenth on is a breather: a smaller board, an easier plan.
     const bool breather = index >= 10 && index % 10 == 9;
-    if (breather) d *= 0.6f;
+    if (breather) d *= 0.75f;
     recipe.Difficulty = d;
     recipe.Sizes = {Small, Medium, Big};
+    // Boards grow band by band up to the largest that fits the screen between the HUD and the bar.
+    const bool odd = index % 2 == 1;
     if (index < 6) recipe.Width = 4, recipe.Height = 5;
-    else if (index < 12 || breather) recipe.Width = 4, recipe.Height = 6;
-    else if (index < 20) recipe.Width = 5, recipe.Height = 6 + index % 2;
-    else recipe.Width = 5, recipe.Height = index % 3 == 0 ? 7 : 8;
+    else if (index < 12) recipe.Width = 4, recipe.Height = 6;
+    else if (breather) recipe.Width = index >= 40 ? 5 : 4, recipe.Height = index >= 40 ? 8 : 6;
+    else if (index < 20) recipe.Width = 5, recipe.Height = odd ? 7 : 6;
+    else if (index < 30) recipe.Width = 5, recipe.Height = odd ? 8 : 7;
+    else if (index < 40) recipe.Width = odd ? 6 : 5, recipe.Height = 8;
+    else if (index < 50) recipe.Width = 6, recipe.Height = odd ? 9 : 8;
+    else recipe.Width = 6, recipe.Height = odd ? 10 : 9;
 
-    recipe.Fences = index >= kFirstFence ? 1 + (index >= 25 ? 1 : 0) + (index >= 45 && index % 2 == 0 ? 1 : 0) : 0;
-    recipe.Props = index >= kFirstProp ? 1 + (index >= 30 && index % 2 == 1 ? 1 : 0) : 0;
-    recipe.IceChains = index >= kFirstIce ? (index % 3 != 1 ? 1 : 0) + (index >= 40 && index % 3 == 0 ? 1 : 0) : 0;
+    auto from = [&](int first) { return index >= first ? 1 : 0; };
+    recipe.Fences = index >= kFirstFence ? 1 + from(20) + from(40) : 0;
+    recipe.Props = index >= kFirstProp ? 1 + from(20) + from(45) : 0;
+    recipe.IceChains = index >= kFirstIce ? (index % 3 != 1 ? 1 : 0) + from(35) : 0;
     if (index >= kFirstPirate) {
-        recipe.StayingPirates = (index % 2 == 1 || index == kFirstPirate) ? 1 : 0;
-        recipe.LeavingPirates = index >= 22 && index % 3 == 0 ? 1 : 0;
+        recipe.StayingPirates = (odd || index == kFirstPirate ? 1 : 0) + (index >= 35 && index % 3 == 0 ? 1 : 0);
+        recipe.LeavingPirates = (index >= 22 && index % 3 == 0) || (index >= 40 && !odd) ? 1 + (index >= 50 && index % 4 == 0 ? 1 : 0) : 0;
     }
-    const bool stepLevel = index >= kFirstStep && index % 5 == 1;
-    recipe.BombPairs = stepLevel ? (index >= 41 ? 2 : 1) : 0;
-    recipe.TimeLimit = !stepLevel && index >= kFirstTime && index % 5 == 3;
-    if (breather) recipe.Fences = std::min(recipe.Fences, 1), recipe.IceChains = std::min(recipe.IceChains, 1), recipe.LeavingPirates = 0;
+    const bool stepLevel = index >= kFirstStep && (index % 5 == 1 || (index >= 40 && index % 5 == 4 && !breather));
+    recipe.BombPairs = stepLevel ? 1 + from(35) + from(50) : 0;
+    recipe.TimeLimit = !stepLevel && index >= kFirstTime && (index % 5 == 3 || (index >= 30 && index % 5 == 0));
+    recipe.TimeShare = std::min(0.78f, 0.55f + 0.3f * d);
+    recipe.Sharks = index >= kFirstShark && index % 3 == 2 && !breather ? 1 + (index >= 45 && index % 6 == 5 ? 1 : 0) : 0;
+    if (breather) recipe.Fences = std::min(recipe.Fences, 2), recipe.IceChains = std::min(recipe.IceChains, 1), recipe.LeavingPirates = 0;
+    // Each map starts the prop kinds at its own place, so the list shows every kind.
+    for (std::size_t k = 0; k < PropKinds().size(); ++k) {
+        recipe.PropKinds.emplace_back(PropKinds()[(static_cast<std::size_t>(index) * 3 + k) % PropKinds().size()].Name);
+    }
 
     const float obstacles = 1.0f * static_cast<float>(recipe.Fences + recipe.IceChains) + 0.8f * static_cast<float>(recipe.Props) +
-                            1.5f * static_cast<float>(recipe.StayingPirates);
+                            1.5f * static_cast<float>(recipe.StayingPirates) + 2.0f * static_cast<float>(recipe.Sharks);
     const float freeTiles = static_cast<float>(recipe.Width * recipe.Height) - obstacles;
-    const int boats = static_cast<int>(std::lround(freeTiles * (0.7f + 0.12f * d) / 1.5f));
+    const int boats = static_cast<int>(std::lround(freeTiles * (0.72f + 0.3f * d) / 1.5f));
     recipe.Pairs = std::max(5, boats / 2 - recipe.BombPairs - (recipe.LeavingPirates + 1) / 2);
     recipe.Groups = std::min(recipe.Pairs, 3 + static_cast<int>(std::lround(static_cast<float>(recipe.Pairs) * (0.3f + 0.6f * d))));
-    recipe.BarPressure = index < 8 ? 2 : (index < 25 || breather ? 3 : 4);
-    recipe.TargetBar = std::min(recipe.BarPressure, index < 10 ? 2 : (index < 25 ? 2 + index % 2 : 3 + (index % 3 == 0 ? 1 : 0)));
-    recipe.TargetLoss = std::min(0.7f, 0.05f + 0.65f * d);
-    recipe.TimeSlack = 1.8f - 0.5f * d;
-    recipe.StepMargin = std::max(2, static_cast<int>(std::lround(6.0f - 3.0f * d)));
+    recipe.BarPressure = index < 8 ? 2 : (index < 20 || breather ? 3 : 4);
+    int target = index < 10 ? 2 : (index < 20 ? 2 + index % 2 : (index < 30 ? 3 + (index % 3 == 0 ? 1 : 0) : (index % 4 == 1 ? 3 : 4)));
+    recipe.TargetBar = std::min(recipe.BarPressure, target);
+    recipe.TargetLoss = std::min(0.85f, 0.05f + 0.8f * d);
+    recipe.StepMargin = std::max(2, static_cast<int>(std::lround(5.0f - 3.0f * d)));
+    recipe.Candidates = index >= 30 ? 24 : 10;
 
     const bool introduces = index == kFirstFence || index == kFirstProp || index == kFirstIce || index == kFirstPirate ||
-                            index == kFirstTime || index == kFirstStep;
+                            index == kFirstTime || index == kFirstStep || index == kFirstShark;
     if (introduces) {
         recipe.Pairs = std::max(4, recipe.Pairs - 1);
         recipe.TargetBar = std::max(1, recipe.TargetBar - 1);
@@ -180,6 +196,46 @@ std::string LevelSet::IndexJson(const std::vector<SetEntry>& entries) {
     return json.dump(1) + "\n";
 }
 
+std::optional<std::vector<LevelDifficulty>> LevelSet::MeasureMainList(const std::string& folder, std::string& error) {
+    namespace fs = std::filesystem;
+    std::ifstream in(fs::path(folder) / "maps.json", std::ios::binary);
+    const nlohmann::json index = nlohmann::json::parse(in, nullptr, false);
+    if (index.is_discarded() || !index.is_object() || !index.contains("allMaps") || !index["allMaps"].is_array()) {
+        error = (fs::path(folder) / "maps.json").string() + ": no \"allMaps\" list";
+        return std::nullopt;
+    }
+    std::vector<LevelDifficulty> out;
+    for (const auto& entry : index["allMaps"]) {
+        if (!entry.is_string()) {
+            error = "maps.json: \"allMaps\" holds something that is not a path";
+            return std::nullopt;
+        }
+        const std::string path = (fs::path(folder) / entry.get<std::string>()).string();
+        LevelReadResult level = LevelReader::FromFile(path);
+        if (!level.Value) {
+            error = level.Error;
+            return std::nullopt;
+        }
+        std::optional<SolutionRecord> stored = SolutionFile::Read(SolutionFile::PathFor(path), error);
+        if (!stored) return std::nullopt;
+        std::optional<LevelDifficulty> measured = LevelDifficulty::Measure(*level.Value, *stored, error);
+        if (!measured) {
+            error = path + ": " + error;
+            return std::nullopt;
+        }
+        out.push_back(std::move(*measured));
+    }
+    return out;
+}
+
+std::optional<std::string> LevelSet::WithTable(const std::string& readme, const std::string& table) {
+    const std::size_t start = readme.find(kTableStart);
+    const std::size_t end = readme.find(kTableEnd);
+    if (start == std::string::npos || end == std::string::npos || end < start) return std::nullopt;
+    const std::size_t body = start + std::string(kTableStart).size();
+    return readme.substr(0, body) + "\n" + table + readme.substr(end);
+}
+
 bool LevelSet::Write(const std::vector<SetEntry>& entries, const std::string& folder, std::ostream& log, std::string& error) {
     namespace fs = std::filesystem;
     for (const SetEntry& entry : entries) {
@@ -205,11 +261,21 @@ bool LevelSet::Write(const std::vector<SetEntry>& entries, const std::string& fo
         record.Seconds = made->Proof.Seconds;
         record.MaxBar = made->Proof.MaxBar;
         record.Seed = entry.Recipe.Seed;
-        record.Difficulty = entry.Recipe.Difficulty;
         record.CasualLoss = made->CasualLoss;
+        record.Times = made->Times;
+        record.Sharks = made->Sharks;
+        // The file reports the measure the table is made of, from what was written.
+        std::optional<LevelDifficulty> measured = LevelDifficulty::Measure(made->Map, record, error);
+        if (!measured) {
+            error = entry.Path + ": " + error;
+            return false;
+        }
+        record.Difficulty = measured->Score;
         if (!WriteFile(path, tmx, error)) return false;
         if (!WriteFile(SolutionFile::PathFor(path.string()), SolutionFile::ToJson(record), error)) return false;
-        log << entry.Path << "  " << Describe(*made) << "\n" << std::flush;
+        char score[48];
+        std::snprintf(score, sizeof score, " | difficulty %.3f", static_cast<double>(record.Difficulty));
+        log << entry.Path << "  " << Describe(*made) << score << "\n" << std::flush;
     }
     return WriteFile(fs::path(folder) / "maps.json", IndexJson(entries), error);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/levelgen/Generator.h"
+#include "tools/levelgen/LevelDifficulty.h"
 
 namespace ostrivo::levelgen {
 
@@ -37,6 +38,15 @@ public:
     // Generates every entry and writes "<map>.tmx", "<map>.solution.json" and "maps.json" under
     // `folder`; each map is read back and must give the same board. Progress lines go to `log`.
     static bool Write(const std::vector<SetEntry>& entries, const std::string& folder, std::ostream& log, std::string& error);
+
+    // The measure of every map of the main list under `folder`, in level order; null with `error`
+    // set when a map or its stored solution does not read or the order does not win.
+    static std::optional<std::vector<LevelDifficulty>> MeasureMainList(const std::string& folder, std::string& error);
+    // `readme` with the text between its table markers replaced by `table`; null when a marker
+    // is missing.
+    static std::optional<std::string> WithTable(const std::string& readme, const std::string& table);
+    static constexpr const char* kTableStart = "<!-- levelgen table: written by `levelgen table`, do not edit -->";
+    static constexpr const char* kTableEnd = "<!-- end of levelgen table -->";
 };
 
 }  // namespace ostrivo::levelgen

@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
             ++failed;
             continue;
         }
-        LevelCheckResult check = LevelCheck::Run(*read.Value, stored ? &stored->Taps : nullptr);
+        LevelCheckResult check = stored ? LevelCheck::Run(*read.Value, *stored) : LevelCheck::Run(*read.Value, nullptr);
         if (!check.Ok()) {
             for (const std::string& problem : check.Problems) std::cout << "FAIL " << path << ": " << problem << "\n";
             ++failed;

@@ -9,6 +9,8 @@
 namespace ostrivo::levelgen {
 namespace {
 
+constexpr int kCellPixels = 24;  // a half-tile cell of a 48-pixel tile
+
 // Three decimals keep the files stable and readable.
 double Rounded(float value) { return std::round(static_cast<double>(value) * 1000.0) / 1000.0; }
 
@@ -36,7 +38,22 @@ std::string SolutionFile::ToJson(const SolutionRecord& record) {
     field("maxBar", record.MaxBar);
     field("seed", std::to_string(record.Seed));
     field("difficulty", Rounded(record.Difficulty));
-    field("casualLoss", Rounded(record.CasualLoss), true);
+    const bool more = !record.Times.empty() || !record.Sharks.empty();
+    field("casualLoss", Rounded(record.CasualLoss), !more);
+    if (!record.Times.empty()) {
+        text += " \"times\": [";
+        for (std::size_t i = 0; i < record.Times.size(); ++i) text += (i ? ", " : "") + nlohmann::json(Rounded(record.Times[i])).dump();
+        text += record.Sharks.empty() ? "]\n" : "],\n";
+    }
+    if (!record.Sharks.empty()) {
+        nlohmann::json sharks = nlohmann::json::array();
+        for (const SharkPath& shark : record.Sharks) {
+            nlohmann::json points = nlohmann::json::array();
+            for (const Cell& c : shark.Waypoints) points.push_back({c.X * kCellPixels + kCellPixels / 2, c.Y * kCellPixels + kCellPixels / 2});
+            sharks.push_back({{"waypoints", points}});
+        }
+        field("sharks", sharks, true);
+    }
     return text + "}\n";
 }
 
@@ -70,6 +87,52 @@ std::optional<SolutionRecord> SolutionFile::FromJson(const std::string& text, co
     }
     record.Difficulty = number("difficulty", 0.0f);
     record.CasualLoss = number("casualLoss", 0.0f);
+    if (auto times = json.find("times"); times != json.end()) {
+        if (!times->is_array() || times->size() != record.Taps.size()) {
+            error = name + ": \"times\" is not a list of one time a tap";
+            return std::nullopt;
+        }
+        for (const auto& t : *times) {
+            if (!t.is_number() || (!record.Times.empty() && t.get<float>() < record.Times.back())) {
+                error = name + ": \"times\" holds something that is not a rising number of seconds";
+                return std::nullopt;
+            }
+            record.Times.push_back(t.get<float>());
+        }
+    }
+    if (auto sharks = json.find("sharks"); sharks != json.end()) {
+        const std::string bad = name + ": a shark's \"waypoints\" are not cell centres joined by straight legs";
+        if (!sharks->is_array()) {
+            error = bad;
+            return std::nullopt;
+        }
+        for (const auto& shark : *sharks) {
+            const auto points = shark.is_object() ? shark.find("waypoints") : shark.end();
+            if (!shark.is_object() || points == shark.end() || !points->is_array() || points->size() < 2) {
+                error = bad;
+                return std::nullopt;
+            }
+            SharkPath path;
+            for (const auto& p : *points) {
+                if (!p.is_array() || p.size() != 2 || !p[0].is_number_integer() || !p[1].is_number_integer()) {
+                    error = bad;
+                    return std::nullopt;
+                }
+                const int px = p[0].get<int>(), py = p[1].get<int>();
+                if (px < 0 || py < 0 || px % kCellPixels != kCellPixels / 2 || py % kCellPixels != kCellPixels / 2) {
+                    error = bad;
+                    return std::nullopt;
+                }
+                const Cell c{px / kCellPixels, py / kCellPixels};
+                if (!path.Waypoints.empty() && c.X != path.Waypoints.back().X && c.Y != path.Waypoints.back().Y) {
+                    error = bad;
+                    return std::nullopt;
+                }
+                path.Waypoints.push_back(c);
+            }
+            record.Sharks.push_back(std::move(path));
+        }
+    }
     return record;
 }
 

@@ -21,6 +21,8 @@ struct State {
     int Bar() const { return std::popcount(OpenGroups) + PiratesOut; }
 };
 
+constexpr std::size_t kGentleStates = 400'000;
+
 enum class Outcome { Ok, BarFull, OutOfMoves };
 
 // Applies one tap of a boat that can leave; the outcome says whether the game goes on.
@@ -143,10 +145,14 @@ SolveResult Solver::Solve(const BoardGrid& grid, std::size_t maxStates, int barL
 SolveResult Solver::SolveGentlest(const BoardGrid& grid, std::size_t maxStates) {
     SolveResult result;
     std::size_t states = 0;
+    // Proving that a gentler bar cannot win may take longer than finding a win; a bar limit whose
+    // search gives up is passed over, so the order found is the gentlest within the budget.
+    const std::size_t gentleBudget = std::min<std::size_t>(maxStates, kGentleStates);
     for (int limit = 1; limit < LevelRules::kBarSlots; ++limit) {
-        result = Solve(grid, maxStates, limit);
+        const bool last = limit == LevelRules::kBarSlots - 1;
+        result = Solve(grid, last ? maxStates : gentleBudget, limit);
         states += result.States;
-        if (result.Solved || result.Reason.starts_with("the search gave up")) break;
+        if (result.Solved) break;
     }
     result.States = states;
     return result;
@@ -208,7 +214,8 @@ ReplayResult Solver::Replay(const BoardGrid& grid, const std::vector<int>& taps)
     return result;
 }
 
-float Solver::CasualLossRate(const BoardGrid& grid, int games, std::uint64_t seed) {
+float Solver::CasualLossRate(const BoardGrid& grid, int games, std::uint64_t seed,
+                             const std::vector<std::array<float, 2>>* hazards) {
     if (games <= 0) return 0.0f;
     Random random(seed);
     int lost = 0;
@@ -231,7 +238,15 @@ float Solver::CasualLossRate(const BoardGrid& grid, int games, std::uint64_t see
                 break;
             }
             const auto& pool = twins.empty() ? free : twins;
-            if (Apply(grid, pool[static_cast<std::size_t>(random.Below(static_cast<int>(pool.size())))], state) != Outcome::Ok) {
+            const std::size_t pick = pool[static_cast<std::size_t>(random.Below(static_cast<int>(pool.size())))];
+            if (hazards && pick < hazards->size()) {
+                const float risk = (*hazards)[pick][grid.LeaveWay(pick, state.Present) > 0 ? 0 : 1];
+                if (risk > 0 && random.Chance(risk)) {
+                    ++lost;
+                    break;
+                }
+            }
+            if (Apply(grid, pick, state) != Outcome::Ok) {
                 ++lost;
                 break;
             }

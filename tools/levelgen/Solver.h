@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -39,15 +40,19 @@ public:
     // `barLimit` is the most icons the bar may hold; the game's bar allows 4.
     static SolveResult Solve(const BoardGrid& grid, std::size_t maxStates = 4'000'000, int barLimit = 4);
 
-    // The gentlest order: the least bar limit under which the level can still be won.
+    // The gentlest order: the least bar limit under which the level can still be won, as far as a
+    // bounded search of each gentler limit can tell.
     static SolveResult SolveGentlest(const BoardGrid& grid, std::size_t maxStates = 4'000'000);
 
     // Plays `taps` and checks every rule, the time limit against the timing model included.
     static ReplayResult Replay(const BoardGrid& grid, const std::vector<int>& taps);
 
     // Share of lost games for a casual player who taps a random free boat, taking a twin of an
-    // icon in the bar when one is free: the generator's measure of difficulty.
-    static float CasualLossRate(const BoardGrid& grid, int games, std::uint64_t seed);
+    // icon in the bar when one is free: the generator's measure of difficulty. With `hazards`
+    // (per boat, ahead and behind), a tap that way meets a shark with that chance: the careless
+    // player taps whenever.
+    static float CasualLossRate(const BoardGrid& grid, int games, std::uint64_t seed,
+                                const std::vector<std::array<float, 2>>* hazards = nullptr);
 };
 
 }  // namespace ostrivo::levelgen

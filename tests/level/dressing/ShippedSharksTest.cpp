@@ -11,9 +11,7 @@
 #include "engine/runtime/Resources.h"
 #include "engine/tmx/TmxReader.h"
 #include "level/dressing/BoardDressing.h"
-#include "tools/levelgen/BoardGrid.h"
 #include "tools/levelgen/LevelReader.h"
-#include "tools/levelgen/SolutionFile.h"
 
 namespace ostrivo {
 namespace {
@@ -21,36 +19,19 @@ namespace {
 using levelgen::Cell;
 using levelgen::Level;
 
-// The half-tile cells the stored exit order ever puts a boat on: every boat's place, and the
-// lane it drives along to the board's edge when it is tapped.
-std::vector<std::uint8_t> CellsBoatsUse(const Level& level, const levelgen::BoardGrid& grid, const std::vector<int>& taps) {
+// The half-tile cells a shark must keep off: every boat's place (an idle boat turns a shark back,
+// which the stored tap times do not allow for) and every obstacle. The lanes the boats drive out
+// along are the sharks' water: the stored exit order times its taps round them.
+std::vector<std::uint8_t> CellsSharksKeepOff(const Level& level) {
     const int w = level.CellsX();
     const int h = level.CellsY();
     std::vector<std::uint8_t> used(static_cast<std::size_t>(w * h), 0);
-    auto mark = [&](int x, int y) {
-        if (x >= 0 && y >= 0 && x < w && y < h) used[static_cast<std::size_t>(y * w + x)] = 1;
-    };
-    std::uint64_t present = grid.AllBoats();
-    for (int order : taps) {
-        const std::size_t index = static_cast<std::size_t>(order - 1);
-        const levelgen::LevelBoat& boat = level.Boats[index];
-        const int way = grid.LeaveWay(index, present);
-        present &= ~(std::uint64_t{1} << index);
-        const int dx = boat.AheadX() * way;
-        const int dy = boat.AheadY() * way;
-        for (int y = 0; y < boat.CellsY(); ++y) {
-            for (int x = 0; x < boat.CellsX(); ++x) {
-                for (int cx = boat.Origin.X + x, cy = boat.Origin.Y + y; cx >= 0 && cy >= 0 && cx < w && cy < h;
-                     cx += dx, cy += dy) {
-                    mark(cx, cy);
-                    if (dx == 0 && dy == 0) break;
-                }
-            }
-        }
-    }
     for (const levelgen::LevelBoat& boat : level.Boats) {
         for (int y = 0; y < boat.CellsY(); ++y) {
-            for (int x = 0; x < boat.CellsX(); ++x) mark(boat.Origin.X + x, boat.Origin.Y + y);
+            for (int x = 0; x < boat.CellsX(); ++x) {
+                const int cx = boat.Origin.X + x, cy = boat.Origin.Y + y;
+                if (cx >= 0 && cy >= 0 && cx < w && cy < h) used[static_cast<std::size_t>(cy * w + cx)] = 1;
+            }
         }
     }
     const std::vector<std::uint8_t> obstacles = level.ObstacleCells();
@@ -93,9 +74,9 @@ std::vector<MapSharks> ShippedSharks() {
 }
 
 // The shark's body stays within the cells under its path, turning included, short of the water a
-// boat's hull leaves in its own cells: a path that keeps off every cell a boat ever uses never
-// meets a boat of the stored exit order.
-TEST(ShippedSharksTest, SharksPatrolOnlyWaterTheStoredSolutionNeverDrives) {
+// boat's hull leaves in its own cells: a path that keeps off every boat's place never meets a
+// waiting boat.
+TEST(ShippedSharksTest, SharksPatrolOpenWaterOffEveryWaitingBoat) {
     const std::vector<MapSharks> shipped = ShippedSharks();
     ASSERT_GE(shipped.size(), 3u) << "some later levels have sharks";
     for (const MapSharks& entry : shipped) {
@@ -103,13 +84,7 @@ TEST(ShippedSharksTest, SharksPatrolOnlyWaterTheStoredSolutionNeverDrives) {
         const auto read = levelgen::LevelReader::FromFile((engine::Resources::Root() / "BoatMaps" / entry.map).string());
         ASSERT_TRUE(read.Value) << read.Error;
         const Level& level = *read.Value;
-        const auto grid = levelgen::BoardGrid::Build(level);
-        ASSERT_TRUE(grid);
-        std::string error;
-        const auto solution = levelgen::SolutionFile::Read(
-            (engine::Resources::Root() / "BoatMaps" / BoardDressing::SolutionName(entry.map)).string(), error);
-        ASSERT_TRUE(solution) << error;
-        const std::vector<std::uint8_t> used = CellsBoatsUse(level, *grid, solution->Taps);
+        const std::vector<std::uint8_t> used = CellsSharksKeepOff(level);
         const int w = level.CellsX();
         const int h = level.CellsY();
         for (const auto& path : entry.paths) {

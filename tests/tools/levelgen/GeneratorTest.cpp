@@ -4,6 +4,9 @@
 
 #include "tools/levelgen/LevelCheck.h"
 #include "tools/levelgen/LevelWriter.h"
+#include "tools/levelgen/SolutionFile.h"
+
+#include <algorithm>
 
 namespace ostrivo::levelgen {
 namespace {
@@ -41,15 +44,26 @@ TEST(Generator, EveryRecipeGivesALevelThatKeepsTheRules) {
     steps.BombPairs = 2, steps.StepMargin = 3, steps.BarPressure = 4, steps.Fences = 1;
     cases.push_back({"step level", steps});
     LevelRecipe timed = Recipe(5, 0.6f, 4, 6, 5);
-    timed.TimeLimit = true, timed.TimeSlack = 1.2f;
+    timed.TimeLimit = true, timed.TimeShare = 0.75f;
     cases.push_back({"time level", timed});
+    LevelRecipe shark = Recipe(6, 0.7f, 5, 8, 8);
+    shark.Sharks = 1, shark.TimeLimit = true, shark.TimeShare = 0.7f, shark.BarPressure = 4;
+    cases.push_back({"a shark on a time level", shark});
+    LevelRecipe large = Recipe(7, 1.0f, 6, 10, 12);
+    large.Fences = 3, large.IceChains = 2, large.Props = 3, large.Sharks = 2, large.BarPressure = 4;
+    large.PropKinds = {"StaticProp1x1Lava", "StaticProp1x0_5HeadBone_v2", "StaticProp0_3x0_3"};
+    cases.push_back({"the largest board", large});
 
     for (const Case& c : cases) {
         std::string error;
         std::optional<GeneratedLevel> made = Generator::Generate(c.recipe, &error);
         ASSERT_TRUE(made) << c.label << ": " << error;
         const Level& level = made->Map;
-        LevelCheckResult check = LevelCheck::Run(level, &made->Proof.Taps);
+        SolutionRecord record;
+        record.Taps = made->Proof.Taps;
+        record.Times = made->Times;
+        record.Sharks = made->Sharks;
+        LevelCheckResult check = LevelCheck::Run(level, record);
         EXPECT_TRUE(check.Ok()) << c.label << ": " << (check.Problems.empty() ? "" : check.Problems[0]);
         EXPECT_LE(made->Proof.MaxBar, c.recipe.BarPressure) << c.label;
 
@@ -70,8 +84,31 @@ TEST(Generator, EveryRecipeGivesALevelThatKeepsTheRules) {
             EXPECT_EQ(level.StepLimit, static_cast<int>(made->Proof.Taps.size()) + c.recipe.StepMargin) << c.label;
         }
         if (level.IsTimeLevel()) {
-            EXPECT_EQ(level.TimeLimit % 5, 0) << c.label;
-            EXPECT_GE(static_cast<float>(level.TimeLimit), made->Proof.Seconds * c.recipe.TimeSlack + 10.0f) << c.label;
+            // The budget keeps 10 s over the stored order and asks about the recipe's share of it.
+            EXPECT_GE(static_cast<float>(level.TimeLimit), made->Proof.Seconds + 10.0f) << c.label;
+            EXPECT_LE(made->Proof.Seconds / static_cast<float>(level.TimeLimit), c.recipe.TimeShare + 1e-3f) << c.label;
+            EXPECT_GE(made->Proof.Seconds / static_cast<float>(level.TimeLimit), c.recipe.TimeShare - 0.1f) << c.label;
+        }
+        ASSERT_EQ(made->Sharks.size(), static_cast<std::size_t>(c.recipe.Sharks)) << c.label;
+        if (!made->Sharks.empty()) {
+            ASSERT_EQ(made->Times.size(), made->Proof.Taps.size()) << c.label;
+            // Each shark lies across the way of some tap: the timing matters.
+            for (const SharkPath& path : made->Sharks) {
+                const SharkPatrol patrol(path);
+                bool crossed = false;
+                for (const LevelBoat& b : level.Boats) {
+                    crossed = crossed || patrol.Crosses(b, 1, level.CellsX(), level.CellsY()) ||
+                              patrol.Crosses(b, -1, level.CellsX(), level.CellsY());
+                }
+                EXPECT_TRUE(crossed) << c.label;
+            }
+        } else {
+            EXPECT_TRUE(made->Times.empty()) << c.label;
+        }
+        if (!c.recipe.PropKinds.empty()) {
+            for (const LevelProp& p : level.Props) {
+                EXPECT_NE(std::find(c.recipe.PropKinds.begin(), c.recipe.PropKinds.end(), p.Kind), c.recipe.PropKinds.end()) << c.label << " " << p.Kind;
+            }
         }
     }
 }

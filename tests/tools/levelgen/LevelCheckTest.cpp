@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "tools/levelgen/Generator.h"
+
 namespace ostrivo::levelgen {
 namespace {
 
@@ -35,8 +37,8 @@ TEST(LevelCheck, NamesEveryBrokenRule) {
     };
     const Case cases[] = {
         {"fair", [](Level&) {}, ""},
-        {"too wide", [](Level& l) { l.Width = 6; }, "the board is 6 tiles wide, not 3 to 5"},
-        {"too narrow", [](Level& l) { l.Width = 2, l.Height = 3; }, "the board is 2 tiles wide, not 3 to 5"},
+        {"too wide", [](Level& l) { l.Width = 7; }, "the board is 7 tiles wide, not 3 to 6"},
+        {"too narrow", [](Level& l) { l.Width = 2, l.Height = 3; }, "the board is 2 tiles wide, not 3 to 6"},
         {"too tall", [](Level& l) { l.Width = 3, l.Height = 6; }, "the board is 6 tiles high, over 1.7 times its width"},
         {"odd colour", [](Level& l) { l.Boats[3].Colour = 8; }, "an odd number of 'Boat1_2Pink' (1)"},
         {"odd bombs", [](Level& l) { l.Boats[3] = Boat(BoatType::BoomBoat, 0, {6, 7}); }, "an odd number of bomb boats (1)"},
@@ -80,6 +82,57 @@ TEST(LevelCheck, ReportsAStoredOrderThatLoses) {
     ASSERT_EQ(result.Problems.size(), 1u);
     EXPECT_EQ(result.Problems[0], "the stored exit order fails: 1 boat is still on the board");
     EXPECT_TRUE(result.Proof.Solved);
+}
+
+// Two small boats in one column, both leaving upwards through row 5, where a shark patrols the
+// whole width; two more far down in the corners.
+Level SharkWater() {
+    Level level;
+    level.Width = 4;
+    level.Height = 6;
+    level.Boats = {Boat(BoatType::Small, 0, {3, 6}), Boat(BoatType::Small, 0, {3, 8}), Boat(BoatType::Small, 7, {0, 10}),
+                   Boat(BoatType::Small, 7, {6, 10})};
+    AssignOrderNumbers(level);
+    return level;
+}
+
+TEST(LevelCheck, StoredSharksAndTapTimes) {
+    const SharkPath across{{{0, 5}, {7, 5}}};
+    const std::vector<int> taps{1, 2, 3, 4};
+    const std::optional<std::vector<float>> schedule = Generator::Schedule(SharkWater(), taps, {across});
+    ASSERT_TRUE(schedule);
+    struct Case {
+        const char* label;
+        std::function<void(SolutionRecord&)> change;
+        const char* problem;  // empty: every rule kept
+    };
+    const Case cases[] = {
+        {"the schedule", [](SolutionRecord&) {}, ""},
+        {"no sharks, no times", [](SolutionRecord& r) { r.Sharks.clear(), r.Times.clear(); }, ""},
+        {"sharks without times", [](SolutionRecord& r) { r.Times.clear(); }, "a level with sharks needs a time for every tap"},
+        {"over a waiting boat", [](SolutionRecord& r) { r.Sharks = {{{{0, 7}, {7, 7}}}}; }, "shark 1 at cell 3,7 swims into a waiting boat"},
+        {"off the board", [](SolutionRecord& r) { r.Sharks = {{{{0, 5}, {9, 5}}}}; }, "shark 1 at cell 8,5 swims off the board"},
+        {"into a fence", [](SolutionRecord& r) { r.Sharks = {{{{0, 2}, {7, 2}}}}; }, "shark 1 at cell 5,2 swims into an obstacle"},
+        {"a tap into the shark", [](SolutionRecord& r) { r.Times[0] = 6.0f; }, "tap 1 (boat 1) meets a shark"},
+        {"a tap too soon", [](SolutionRecord& r) { r.Times[1] = r.Times[0] + 0.5f; }, "tap 2 (boat 2) comes before the previous boat is in"},
+    };
+    for (const Case& c : cases) {
+        Level level = SharkWater();
+        level.Fences = {{1, {{5, 2}, {5, 3}}}};
+        SolutionRecord record;
+        record.Taps = taps;
+        record.Sharks = {across};
+        record.Times = *schedule;
+        c.change(record);
+        LevelCheckResult result = LevelCheck::Run(level, record);
+        if (std::string(c.problem).empty()) {
+            EXPECT_TRUE(result.Ok()) << c.label << ": " << (result.Problems.empty() ? "" : result.Problems[0]);
+            continue;
+        }
+        bool found = false;
+        for (const std::string& p : result.Problems) found = found || p.find(c.problem) != std::string::npos;
+        EXPECT_TRUE(found) << c.label << ": " << (result.Problems.empty() ? "no problem" : result.Problems[0]);
+    }
 }
 
 }  // namespace

@@ -13,9 +13,11 @@
 #include "engine/tmx/TmxReader.h"
 #include "tools/levelgen/BoardGrid.h"
 #include "tools/levelgen/LevelCheck.h"
+#include "tools/levelgen/LevelDifficulty.h"
 #include "tools/levelgen/LevelReader.h"
 #include "tools/levelgen/LevelSet.h"
 #include "tools/levelgen/LevelWriter.h"
+#include "tools/levelgen/SharkPatrol.h"
 #include "tools/levelgen/SolutionFile.h"
 
 namespace ostrivo::levelgen {
@@ -55,6 +57,12 @@ const Index& Maps() {
     return index;
 }
 
+std::vector<SharkPath> SharksOf(const Level& level) {
+    std::string error;
+    const std::optional<SolutionRecord> stored = SolutionFile::Read(SolutionFile::PathFor((MapsFolder() / level.Name).string()), error);
+    return stored ? stored->Sharks : std::vector<SharkPath>{};
+}
+
 // The loader's numbering order, written out from the boat-layer table: for colour index 0 to 5,
 // small, medium and big, each first family then second family.
 const char* const kNumberingOrder[] = {
@@ -91,7 +99,7 @@ TEST(ShippedMaps, EveryMapLoadsKeepsTheRulesAndIsProvedWinnable) {
         std::string error;
         std::optional<SolutionRecord> stored = SolutionFile::Read(SolutionFile::PathFor(file), error);
         ASSERT_TRUE(stored) << error;
-        LevelCheckResult check = LevelCheck::Run(*level.Value, &stored->Taps);
+        LevelCheckResult check = LevelCheck::Run(*level.Value, *stored);
         EXPECT_TRUE(check.Ok()) << path << ": " << (check.Problems.empty() ? "" : check.Problems[0]);
         EXPECT_TRUE(check.Proof.Solved) << path;
     }
@@ -124,11 +132,14 @@ TEST(ShippedMaps, OrderNumbersFollowTheLayerOrderAndStayTheSame) {
     }
 }
 
-TEST(ShippedMaps, DifficultyRisesAndTheFeaturesArriveInTurn) {
+TEST(ShippedMaps, TheFirstLevelsTeachAndTheFeaturesArriveInTurn) {
     const auto& main = Maps().main;
     ASSERT_GE(main.size(), 60u);
     std::vector<Level> levels;
-    for (const std::string& path : main) levels.push_back(*LevelReader::FromFile((MapsFolder() / path).string()).Value);
+    for (const std::string& path : main) {
+        levels.push_back(*LevelReader::FromFile((MapsFolder() / path).string()).Value);
+        levels.back().Name = path;
+    }
 
     auto colours = [](const Level& l) {
         std::set<std::pair<int, int>> groups;
@@ -139,19 +150,6 @@ TEST(ShippedMaps, DifficultyRisesAndTheFeaturesArriveInTurn) {
     EXPECT_EQ(levels[0].Boats.size(), 4u);
     EXPECT_LT(colours(levels[0]), colours(levels[1]));
     EXPECT_LT(colours(levels[1]), colours(levels[4]));
-
-    const std::size_t third = levels.size() / 3;
-    double early = 0, late = 0, earlyBoats = 0, lateBoats = 0;
-    for (std::size_t i = 0; i < third; ++i) {
-        const Level& first = levels[i];
-        const Level& last = levels[levels.size() - third + i];
-        early += Solver::SolveGentlest(*BoardGrid::Build(first)).Best.MaxBar;
-        late += Solver::SolveGentlest(*BoardGrid::Build(last)).Best.MaxBar;
-        earlyBoats += static_cast<double>(first.Boats.size());
-        lateBoats += static_cast<double>(last.Boats.size());
-    }
-    EXPECT_GT(late, early);
-    EXPECT_GT(lateBoats, earlyBoats);
 
     struct Feature {
         const char* name;
@@ -164,6 +162,7 @@ TEST(ShippedMaps, DifficultyRisesAndTheFeaturesArriveInTurn) {
         {"pirates", [](const Level& l) { return std::any_of(l.Boats.begin(), l.Boats.end(), [](const LevelBoat& b) { return b.Pirate; }); }},
         {"time limits", [](const Level& l) { return l.IsTimeLevel(); }},
         {"step limits", [](const Level& l) { return l.IsStepLevel(); }},
+        {"sharks", [](const Level& l) { return SharksOf(l).size() > 0; }},
     };
     for (const Feature& f : features) {
         std::size_t first = levels.size();
@@ -176,6 +175,96 @@ TEST(ShippedMaps, DifficultyRisesAndTheFeaturesArriveInTurn) {
         EXPECT_GE(first, 5u) << f.name << " before the teaching levels are over";
         EXPECT_GE(count, 5) << f.name;
     }
+}
+
+std::vector<LevelDifficulty> MainMeasures() {
+    std::string error;
+    std::optional<std::vector<LevelDifficulty>> measured = LevelSet::MeasureMainList(MapsFolder().string(), error);
+    EXPECT_TRUE(measured) << error;
+    return measured ? *measured : std::vector<LevelDifficulty>{};
+}
+
+// The same measure as the README's table: each band of ten is harder than the one before, to the
+// last, and the later bands hold what makes them so.
+TEST(ShippedMaps, EachBandOfTenIsHarderThanTheLast) {
+    const std::vector<LevelDifficulty> levels = MainMeasures();
+    ASSERT_GE(levels.size(), 60u);
+    const std::vector<BandDifficulty> bands = BandDifficulty::Bands(levels);
+    for (std::size_t b = 1; b < bands.size(); ++b) {
+        EXPECT_GT(bands[b].Score, bands[b - 1].Score) << "levels " << bands[b].First << "-" << bands[b].Last;
+        EXPECT_GE(bands[b].Boats, bands[b - 1].Boats) << "levels " << bands[b].First << "-" << bands[b].Last;
+    }
+    const BandDifficulty& last = bands.back();
+    EXPECT_GE(last.MostBoats, 30);
+    EXPECT_GE(last.Width, 6);
+    EXPECT_GE(last.Height, 9);
+    EXPECT_GE(last.MostBar, 3);
+    EXPECT_GT(last.CasualLoss, bands[bands.size() / 2].CasualLoss);
+
+    for (const LevelFeature& feature : LevelFeature::All()) {
+        EXPECT_TRUE(std::any_of(levels.begin(), levels.end(), feature.Has)) << feature.Name;
+    }
+    std::set<std::string> kinds;
+    for (const LevelDifficulty& d : levels) kinds.insert(d.PropKinds.begin(), d.PropKinds.end());
+    EXPECT_EQ(kinds.size(), PropKinds().size()) << "every prop type the map format has";
+
+    // The second half: sharks across a lane on at least a fifth, step limits with few spare
+    // moves, time limits that the stored order needs most of.
+    const std::size_t half = levels.size() / 2;
+    std::size_t sharks = 0;
+    for (std::size_t i = half; i < levels.size(); ++i) {
+        const LevelDifficulty& d = levels[i];
+        sharks += d.SharkCrossings > 0 ? 1 : 0;
+        if (d.IsStep()) {
+            EXPECT_LE(d.SpareMoves, 3) << "level " << i + 1;
+        }
+        if (d.IsTimed()) {
+            EXPECT_GE(d.TimeShare, 0.55f) << "level " << i + 1;
+            EXPECT_LE(d.TimeShare, 0.80f) << "level " << i + 1;
+        }
+    }
+    EXPECT_GE(sharks * 5, levels.size() - half);
+}
+
+// On every map with a shark the stored order must wait for it somewhere: tapping each boat as
+// soon as the one before is in drives a boat into a shark.
+TEST(ShippedMaps, SharkLevelsNeedTheirTapTimes) {
+    int sharkMaps = 0;
+    for (const std::string& path : Maps().all) {
+        const std::string file = (MapsFolder() / path).string();
+        std::string error;
+        const std::optional<SolutionRecord> stored = SolutionFile::Read(SolutionFile::PathFor(file), error);
+        ASSERT_TRUE(stored) << error;
+        if (stored->Sharks.empty()) continue;
+        ++sharkMaps;
+        const LevelReadResult level = LevelReader::FromFile(file);
+        ASSERT_TRUE(level.Value) << level.Error;
+        const std::optional<BoardGrid> grid = BoardGrid::Build(*level.Value);
+        ASSERT_TRUE(grid);
+        const std::vector<SharkPatrol> patrols(stored->Sharks.begin(), stored->Sharks.end());
+        std::uint64_t present = grid->AllBoats();
+        float ready = stored->Times.empty() ? 0.0f : stored->Times.front();
+        bool meets = false;
+        for (int order : stored->Taps) {
+            const std::size_t i = static_cast<std::size_t>(order - 1);
+            const int way = grid->LeaveWay(i, present);
+            for (const SharkPatrol& p : patrols) {
+                meets = meets || !p.Safe(level.Value->Boats[i], way, level.Value->CellsX(), level.Value->CellsY(), ready);
+            }
+            present &= ~(std::uint64_t{1} << i);
+            ready += way > 0 ? grid->Boats()[i].AheadSeconds : grid->Boats()[i].BehindSeconds;
+        }
+        EXPECT_TRUE(meets) << path << ": the sharks never get in the way";
+    }
+    EXPECT_GT(sharkMaps, 0);
+}
+
+TEST(ShippedMaps, TheReadmeTableIsTheToolsOwn) {
+    const std::string readme = ReadText(MapsFolder() / "README.md");
+    const std::string table = BandDifficulty::Table(BandDifficulty::Bands(MainMeasures()));
+    const std::optional<std::string> rewritten = LevelSet::WithTable(readme, table);
+    ASSERT_TRUE(rewritten) << "README.md lacks the table markers";
+    EXPECT_EQ(*rewritten, readme) << "run `levelgen table` after changing the maps";
 }
 
 TEST(ShippedMaps, TheGeneratorRemakesThemFromTheirSeeds) {
@@ -193,6 +282,8 @@ TEST(ShippedMaps, TheGeneratorRemakesThemFromTheirSeeds) {
         std::optional<SolutionRecord> stored = SolutionFile::Read(SolutionFile::PathFor((MapsFolder() / path).string()), error);
         ASSERT_TRUE(stored) << error;
         EXPECT_EQ(made->Proof.Taps, stored->Taps) << path;
+        EXPECT_EQ(made->Times, stored->Times) << path;
+        EXPECT_EQ(made->Sharks, stored->Sharks) << path;
         EXPECT_EQ(entry->Recipe.Seed, stored->Seed) << path;
     }
 }
