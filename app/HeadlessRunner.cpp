@@ -26,9 +26,11 @@ HeadlessRunner::~HeadlessRunner() = default;
 
 bool HeadlessRunner::Boot(std::string* error) {
     if (!Prepare(error)) return false;
-    m_engine->scenes().LoadSceneNow(0);
+    Start();
     return true;
 }
+
+void HeadlessRunner::Start() { m_engine->scenes().LoadSceneNow(0); }
 
 bool HeadlessRunner::Prepare(std::string* error) {
     m_engine->Module<engine::SignalWatcher>();

@@ -40,6 +40,8 @@ public:
     bool Boot(std::string* error = nullptr);
     // The same without opening scene 0: for runs that open a scene of their own.
     bool Prepare(std::string* error = nullptr);
+    // Opens scene 0 after Prepare.
+    void Start();
     void RunFrames(int frames);
     // Draws the next frame into a PNG; false when it could not be written.
     bool Screenshot(const std::filesystem::path& file);

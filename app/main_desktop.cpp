@@ -1,6 +1,8 @@
 // ostrivo: the desktop game in an SDL2 window, the mouse as touch.
 #include <CLI/CLI.hpp>
 
+#include <SDL.h>
+
 #include <chrono>
 #include <iostream>
 #include <optional>
@@ -8,6 +10,9 @@
 #include "app/DemoScene.h"
 #include "app/GameScenes.h"
 #include "app/ServiceWiring.h"
+#include "app/StartupChecks.h"
+#include "core/profile/ProfileManager.h"
+#include "core/profile/SaveSetting.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/MixerAudio.h"
 #include "engine/audio/SoundManifest.h"
@@ -19,6 +24,17 @@
 #include "engine/runtime/Random.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/storage/DataDir.h"
+
+namespace {
+
+// A player who started the game from a menu sees no terminal: what stops it is said in a window too.
+int Fail(const std::string& line, int code, SDL_Window* parent = nullptr) {
+    std::cerr << "ostrivo: " << line << "\n";
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Ostrivo", line.c_str(), parent);
+    return code;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{"Ostrivo"};
@@ -37,18 +53,21 @@ int main(int argc, char** argv) {
     cli.add_flag("--debug-mode", debugMode, "debug mode (builds with the debug tools only)");
     try {
         cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return cli.exit(e);
     } catch (const CLI::ParseError& e) {
-        const int code = cli.exit(e);
-        return code == 0 ? 0 : 2;
-    }
-#if defined(NDEBUG) && !defined(OSTRIVO_DEBUG_TOOLS)
-    engine::Log::SetEnabled(false);  // errors still reach stderr
-#endif
-    auto dir = engine::DataDir::Prepare(dataDir);
-    if (!dir) {
-        std::cerr << "ostrivo: cannot use the data folder '" << dataDir << "'\n";
+        std::cerr << "ostrivo: " << e.what() << " (see --help)\n";
         return 2;
     }
+#if defined(NDEBUG) && !defined(OSTRIVO_DEBUG_TOOLS)
+    engine::Log::SetMinLevel(engine::LogLevel::Warning);  // what happened to the player's files stays
+#endif
+    if (!demo) {
+        if (auto problem = ostrivo::StartupChecks::Resources()) return Fail(*problem, 2);
+    }
+    auto dir = engine::DataDir::Prepare(dataDir);
+    if (!dir) return Fail("cannot use the data folder '" + dataDir + "'", 2);
+    engine::Log::SetFile(*dir / "ostrivo.log");
 
     engine::Engine engine;
     engine::Random::InitState(seed);
@@ -64,6 +83,18 @@ int main(int argc, char** argv) {
     if (demo) {
         engine.scenes().Register(0, "Demo", [] { ostrivo::BuildDemoScene(); });
     } else {
+        // The save is read before anything else touches the data folder.
+        ostrivo::SaveSetting::Configure(*dir);
+        ostrivo::ProfileManager& profile = *ostrivo::ProfileManager::Instance();
+        profile.LoadUserData();
+        if (profile.IsSaveUnreadable()) {
+            return Fail(profile.LoadProblem() + ".\n\nNothing was changed. Fix the file's permissions or the disk, or move "
+                        "the file away to start a new game.", 3, window.sdlWindow());
+        }
+        const std::string notice = profile.TakePlayerNotice();
+        if (!notice.empty()) {
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Ostrivo", notice.c_str(), window.sdlWindow());
+        }
         std::string error;
         if (!ostrivo::WireGameServices(*dir, services, error, launchedFromNotification, debugMode)) {
             std::cerr << "ostrivo: " << error << "\n";

@@ -185,8 +185,17 @@ void BoatAchievementManager::CheckDailyAchievement() {
     }
     // Whole calendar dates, so the first day of a new year is a new day too.
     if (now.CompareDate(*last) > 0) {
-        prefs->SetString(KSPlayerPrefsDefine::DAILY_ACHIEVEMENTS, now.ToIso8601());
         ResetAchievementsByTag(AchievementTag::Daily);
+        // The reset reaches the save before its stamp: stamped but unsaved, yesterday's quests
+        // would come back after a restart and never be reset again.
+        ProfileManager& profile = *ProfileManager::Instance();
+        profile.SetAchievementPropertiesValue(PropertiesText(GetAllPropertiesData()));
+        profile.SetAchievementUserValue(engine::ToJsonText(GetAchievemenetUserData(m_listAchievements)));
+        if (!profile.SaveNow()) {
+            engine::Log::Warning(std::string(kLog) + "the daily reset could not be saved; it runs again next launch");
+            return;
+        }
+        prefs->SetString(KSPlayerPrefsDefine::DAILY_ACHIEVEMENTS, now.ToIso8601());
     }
 }
 

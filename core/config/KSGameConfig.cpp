@@ -41,7 +41,7 @@ void KSGameConfig::SetupScreen() { engine::Screen::SetNeverSleep(true); }
 
 void KSGameConfig::SetupDebugMode(BuildFlavour flavour) {
     if (!flavour.debugTools) IsDebugMode = false;
-    if (!flavour.LogEnabled()) engine::Log::SetEnabled(false);
+    engine::Log::SetMinLevel(flavour.MinLogLevel());
 }
 
 void KSGameConfig::LoadCachedDebug() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/events/SingletonMono.h"
+#include "engine/runtime/Log.h"
 
 namespace engine {
 class EncryptedFileStore;
@@ -34,11 +35,14 @@ struct KSGameConfigSettings {
 class KSGameConfig : public SingletonMono<KSGameConfig>, public KSGameConfigSettings {
 public:
     // What a kind of build allows. The debug tools exist only where OSTRIVO_DEBUG_TOOLS was set;
-    // the log is off only in release builds (NDEBUG) without them, and errors reach stderr anyway.
+    // release builds (NDEBUG) without them keep only warnings and errors, so that what happened to
+    // a player's files (a save moved aside, a backup used) still reaches the log.
     struct BuildFlavour {
         bool debugTools = false;
         bool release = false;
-        bool LogEnabled() const { return !release || debugTools; }
+        engine::LogLevel MinLogLevel() const {
+            return !release || debugTools ? engine::LogLevel::Info : engine::LogLevel::Warning;
+        }
     };
 
     // The debug settings; none until loaded (debug mode only).

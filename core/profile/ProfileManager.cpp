@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "core/achievements/BoatAchievementManager.h"
 #include "core/events/EventDispatcherExtension.h"
@@ -86,7 +87,7 @@ void ProfileManager::SetUserData(UserDataModel data) {
 void ProfileManager::BoatInitialize() {
     if (m_isInit) return;
     m_isInit = true;
-    LoadUserData();
+    if (m_loadOutcome == LoadOutcome::NotLoaded) LoadUserData();
     UserDataModel& data = *m_userData;
     if (data.Level < 0) data.Level = 1;
     if (data.Level < data.CurrentLevel) {
@@ -98,26 +99,68 @@ void ProfileManager::BoatInitialize() {
 
 void ProfileManager::LoadUserData() {
     std::lock_guard lock(m_lockSaveData);
+    m_loadProblem.clear();
     engine::EncryptedFileStore* store = SaveSetting::Store();
     if (!store) {
         engine::Log::Error("[Profile] no file store configured; starting a new profile that cannot be saved");
+        m_loadOutcome = LoadOutcome::NewPlayer;
         CreateNewUserData();
         return;
     }
-    if (!store->Exists(SaveFileName)) {
-        CreateNewUserData();
-        return;
-    }
+    const std::string file = (store->Folder() / SaveFileName).string();
     // A copy that fails to decrypt or is not a record is moved aside by the store (never written
-    // over) and its backup tried.
-    const auto read = store->Read(SaveFileName, ParsesAsRecord);
-    auto record = std::make_unique<UserDataModel>();
-    if (!read.Ok() || read.text.empty() || !engine::FromJsonText(read.text, *record)) {
-        CreateNewUserData();
-        return;
+    // over) and its backup tried. Another reader may have found the key lost first.
+    engine::EncryptedFileStore::ReadResult read;
+    if (store->Exists(SaveFileName)) {
+        read = store->Read(SaveFileName, ParsesAsRecord);
+    } else {
+        read.status = store->LostWithKey(SaveFileName) ? engine::EncryptedFileStore::ReadStatus::Corrupt
+                                                       : engine::EncryptedFileStore::ReadStatus::Missing;
     }
-    m_userData = std::move(record);
+    switch (read.status) {
+        case engine::EncryptedFileStore::ReadStatus::Ok: {
+            auto record = std::make_unique<UserDataModel>();
+            engine::FromJsonText(read.text, *record);  // the validator has parsed it already
+            for (const std::string& field : record->ClampToRange()) {
+                engine::Log::Warning("[Profile] the saved " + field + " was out of range and was brought back into it");
+            }
+            m_userData = std::move(record);
+            m_loadOutcome = read.fromBackup ? LoadOutcome::FromBackup : LoadOutcome::Returning;
+            if (read.fromBackup) {
+                m_loadProblem = "the save " + file + " was damaged and moved aside; its backup was loaded";
+                engine::Log::Warning("[Profile] " + m_loadProblem);
+            }
+            return;
+        }
+        case engine::EncryptedFileStore::ReadStatus::Missing:
+            m_loadOutcome = LoadOutcome::NewPlayer;
+            CreateNewUserData();
+            return;
+        case engine::EncryptedFileStore::ReadStatus::Corrupt:
+            m_loadOutcome = LoadOutcome::Reset;
+            m_loadProblem = "every copy of the save " + file + " was damaged" +
+                            (read.keyReplaced || store->LostWithKey(SaveFileName) ? " (its key was lost)" : std::string()) +
+                            " and was moved aside beside it; a new profile was started";
+            engine::Log::Warning("[Profile] " + m_loadProblem);
+            m_playerNotice = "Your saved progress could not be read, so a new game was started. The damaged save was kept in " +
+                             store->Folder().string() + ".";
+            CreateNewUserData();
+            return;
+        case engine::EncryptedFileStore::ReadStatus::Failed:
+            break;
+    }
+    // The save is there but out of reach: play nothing over it, write nothing.
+    m_loadOutcome = LoadOutcome::Unreadable;
+    m_loadProblem = "the save " + file + " cannot be read: " + (read.problem.empty() ? "unknown error" : read.problem);
+    engine::Log::Error("[Profile] " + m_loadProblem + "; nothing will be written over it");
+    m_userData = std::make_unique<UserDataModel>();
 }
+
+void ProfileManager::HoldNewRecordUntilSetUp() {
+    if (IsNewRecord()) m_awaitingNewUserSetup = true;
+}
+
+std::string ProfileManager::TakePlayerNotice() { return std::exchange(m_playerNotice, {}); }
 
 void ProfileManager::CreateNewUserData() {
     std::lock_guard lock(m_lockSaveData);
@@ -153,8 +196,11 @@ void ProfileManager::WriteLater() {
 }
 
 bool ProfileManager::FlushPendingSave() {
+    if (m_loadOutcome == LoadOutcome::Unreadable) return false;  // the data folder stays as it was
     bool ok = true;
-    if (m_writePending || m_unsavedChange) {
+    // A new record not yet set up stays in memory: written half-made, it would load as a
+    // returning player's.
+    if ((m_writePending || m_unsavedChange) && !m_awaitingNewUserSetup) {
         if (m_writeRoutine) StopCoroutine(m_writeRoutine);
         m_writeRoutine = {};
         ok = WriteNow();
@@ -163,10 +209,21 @@ bool ProfileManager::FlushPendingSave() {
     return ok;
 }
 
+bool ProfileManager::SaveNow() {
+    if (m_awaitingNewUserSetup) return false;
+    if (m_writeRoutine) StopCoroutine(m_writeRoutine);
+    m_writeRoutine = {};
+    return WriteNow();
+}
+
 bool ProfileManager::WriteNow() {
     std::lock_guard lock(m_lockSaveData);
     m_writePending = false;
     if (!m_userData) return true;
+    if (m_loadOutcome == LoadOutcome::Unreadable) {
+        m_unsavedChange = true;
+        return false;
+    }
     const std::string text = engine::ToJsonText(*m_userData);
     if (text.empty()) {
         m_unsavedChange = true;
@@ -175,15 +232,29 @@ bool ProfileManager::WriteNow() {
     engine::EncryptedFileStore* store = SaveSetting::Store();
     // One retry, over the old file: the last good save is never deleted to make room.
     if (store && (store->Write(SaveFileName, text) || store->Write(SaveFileName, text))) {
+        if (m_writeFailing) engine::Log::Warning("[Profile] the save file is written again");
+        m_writeFailing = false;
         m_unsavedChange = false;
+        // What the preferences hold beside the profile (pending rewards, dates) goes with it.
+        if (engine::Preferences* prefs = SaveSetting::Prefs()) prefs->Flush();
         return true;
     }
-    engine::Log::Error("[Profile] the save file could not be written; the next save tries again");
+    if (!m_writeFailing) {
+        engine::Log::Error("[Profile] the save file could not be written" +
+                           (store && !store->LastWriteError().empty() ? " (" + store->LastWriteError() + ")" : std::string()) +
+                           "; the old one is kept and the next save tries again");
+    }
+    m_writeFailing = true;
     m_unsavedChange = true;
     return false;
 }
 
 void ProfileManager::ConfigNewUser() {
+    if (m_loadOutcome != LoadOutcome::NotLoaded && !IsNewRecord()) {
+        engine::Log::Error("[Profile] a loaded profile is never set up as a new player's");
+        return;
+    }
+    m_awaitingNewUserSetup = false;
     SetLevel(0);
     SetBoatID(100001);
     SetSharkID(100001);

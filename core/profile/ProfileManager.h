@@ -32,16 +32,42 @@ public:
     UserDataModel& UserData();
     void SetUserData(UserDataModel data);
 
+    // What the start-up load found.
+    enum class LoadOutcome {
+        NotLoaded,
+        NewPlayer,    // no save yet
+        Returning,    // the save loaded
+        FromBackup,   // the save was damaged and moved aside; its backup loaded
+        Reset,        // every copy was damaged (or the key lost) and moved aside: a new record
+        Unreadable,   // a save exists that cannot be read (disk, permissions): nothing is written
+    };
+
     // Start-up load, once per process.
     void BoatInitialize();
     void LoadUserData();
     void CreateNewUserData();
+    LoadOutcome LastLoad() const { return m_loadOutcome; }
+    // The record was made this run (a first launch, or a reset): only then may ConfigNewUser run.
+    bool IsNewRecord() const { return m_loadOutcome == LoadOutcome::NewPlayer || m_loadOutcome == LoadOutcome::Reset; }
+    // The save cannot be read: the game must say so and stop, and writes are refused.
+    bool IsSaveUnreadable() const { return m_loadOutcome == LoadOutcome::Unreadable; }
+    // For Unreadable, the file and the error; for a reset or a backup, what happened.
+    const std::string& LoadProblem() const { return m_loadProblem; }
+    // Start-up's first launch: the new record stays off the disk until ConfigNewUser has set it
+    // up, so that a quit in between never leaves a half-made record that loads as a returning
+    // player's.
+    void HoldNewRecordUntilSetUp();
+    // What the player must be told of this run (a reset that lost progress); empty once taken.
+    std::string TakePlayerNotice();
     // Dropped when not forced in the level scene, and when less than MIN_TIME_SAVE after the last
     // accepted request; an accepted request writes the whole record MIN_TIME_SAVE later.
     void SaveLocalUserData(bool forceSave);
     // Writes a pending or dropped save now; true when nothing was owed or the write succeeded.
     bool FlushPendingSave();
-    // A new player's starting state; every step saves.
+    // Writes the record now, whatever is pending (a change others depend on); true when it is on
+    // disk.
+    bool SaveNow();
+    // A new player's starting state; every step saves. Refused on a record that was loaded.
     void ConfigNewUser();
 
     // Typed accessors.
@@ -151,6 +177,11 @@ private:
     bool m_isInit = false;
     bool m_writePending = false;  // an accepted request waits for its write
     bool m_unsavedChange = false;  // a dropped request or a failed write since the last write
+    bool m_writeFailing = false;   // logged once until a write succeeds again
+    bool m_awaitingNewUserSetup = false;  // see HoldNewRecordUntilSetUp
+    LoadOutcome m_loadOutcome = LoadOutcome::NotLoaded;
+    std::string m_loadProblem;
+    std::string m_playerNotice;
     engine::CoroutineHandle m_writeRoutine;
 
     static std::recursive_mutex m_lockSaveData;

@@ -204,6 +204,13 @@ struct UserDataModel {
     void CreateDefaultNewData() { GetRandomAvatar(); }
     // The stars over the song scores.
     int GetTotalStar() const;
+
+    // Beyond these the game's own arithmetic (the next level, a credit) could overflow.
+    static constexpr int MaxLevel = 1'000'000;
+    static constexpr int MaxAmount = 1'000'000'000;
+    // Brings stored numbers a damaged or edited file may hold back into range; the names of the
+    // fields it changed.
+    std::vector<std::string> ClampToRange();
 };
 
 }  // namespace ostrivo

@@ -56,8 +56,16 @@ std::shared_ptr<engine::AsyncOperation> LoadHeldBack(int buildIndex) {
 
 void GameInitializer::Start() {
     CurrentPercentLoadGame = 25;
+    // The save is read before anything else touches the data folder: one that exists and cannot
+    // be read stops the game here, with everything left as it was, for the program to report.
+    ProfileManager& profile = *ProfileManager::Instance();
+    if (profile.LastLoad() == ProfileManager::LoadOutcome::NotLoaded) profile.LoadUserData();
+    if (profile.IsSaveUnreadable()) {
+        engine::Log::Error("[GameInitializer] start-up stopped: " + profile.LoadProblem());
+        return;
+    }
     GameManager::Instance()->Initialize();
-    ProfileManager::Instance()->BoatInitialize();
+    profile.BoatInitialize();
     StartCoroutine(IEStartGame());
     // Not awaited by anything: a failure is logged by the task and costs only the avatar update.
     m_fetchProfile = FetchProfile();
@@ -98,10 +106,11 @@ engine::Task<> GameInitializer::FetchProfile() {
 
 engine::Coroutine GameInitializer::IEStartGame() {
     GameUtils::LogEventAccumulated("game_open");
-    engine::Preferences* prefs = SaveSetting::Prefs();
-    const int firstTime = prefs ? KSPlayerPrefsDefine::GetInt(*prefs, KSPlayerPrefsDefine::FIRST_TIME_JOIN_GAME) : 0;
+    // The save, not the preferences, says who the player is: lost preferences cost settings,
+    // never progress.
+    const bool firstLaunch = ProfileManager::Instance()->IsNewRecord();
     std::shared_ptr<engine::AsyncOperation> load;
-    if (firstTime != 0) {
+    if (!firstLaunch) {
         co_await IEWaitConsentCheck();
         co_await IEWaitRemoteConfig();
         co_await IEShowAppOpenAds();
@@ -110,6 +119,7 @@ engine::Coroutine GameInitializer::IEStartGame() {
         load = LoadHeldBack(SceneID::MenuHome);
         GameManager::Instance()->LoadListsItemShopData();
     } else {
+        ProfileManager::Instance()->HoldNewRecordUntilSetUp();
         CurrentPercentLoadGame = 60;
         co_await IEWaitConsentCheck();
         co_await IEWaitRemoteConfig();

@@ -31,6 +31,8 @@ struct HttpTransfer {
     std::uint64_t received = 0;
     std::uint64_t total = 0;
     bool progressPending = false;
+    std::size_t maxBodyBytes = HttpRequest::DefaultMaxBodyBytes;
+    bool bodyTooLarge = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
@@ -117,6 +119,10 @@ std::string Problem(const HttpRequest& request, const std::string& url) {
 
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* transfer = static_cast<HttpTransfer*>(user);
+    if (size * count > transfer->maxBodyBytes - std::min(transfer->maxBodyBytes, transfer->response.body.size())) {
+        transfer->bodyTooLarge = true;
+        return 0;  // curl stops the transfer with a write error
+    }
     try {
         transfer->response.body.append(data, size * count);
     } catch (...) {
@@ -191,6 +197,9 @@ HttpResponse Outcome(HttpTransfer& transfer, CURLcode code) {
         default: response.state = HttpState::ConnectionError; break;
     }
     response.error = transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : curl_easy_strerror(code);
+    if (transfer.bodyTooLarge) {
+        response.error = "the answer's body is larger than " + std::to_string(transfer.maxBodyBytes) + " bytes";
+    }
     return response;
 }
 
@@ -294,6 +303,7 @@ HttpRequestHandle HttpClient::Send(HttpRequest request, Completion onComplete, P
     }
     transfer->easy = easy;
     transfer->requestBody = std::move(request.body);
+    transfer->maxBodyBytes = request.maxBodyBytes;
 
     curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());

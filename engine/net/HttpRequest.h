@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,6 +20,10 @@ struct HttpRequest {
     std::string body;
     std::chrono::milliseconds timeout = std::chrono::seconds(15);  // whole request
     std::chrono::milliseconds connectTimeout = std::chrono::seconds(5);
+    // An answer whose body grows past this is cut off and fails (ConnectionError): a broken or
+    // hostile server cannot make the game hold any amount in memory.
+    std::size_t maxBodyBytes = DefaultMaxBodyBytes;
+    static constexpr std::size_t DefaultMaxBodyBytes = 16u << 20;
 
     // The URL with the query parameters appended (before any fragment).
     std::string FullUrl() const;

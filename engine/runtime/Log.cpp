@@ -1,7 +1,11 @@
 #include "engine/runtime/Log.h"
 
 #include <cstdio>
+#include <ctime>
+#include <fcntl.h>
 #include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -11,6 +15,7 @@ struct LogState {
     bool enabled = true;
     LogLevel minLevel = LogLevel::Info;
     Log::Sink sink;
+    std::FILE* file = nullptr;
 };
 
 LogState& State() {
@@ -38,6 +43,16 @@ void Log::Write(LogLevel level, std::string_view message) {
         std::lock_guard lock(state.mutex);
         passes = state.enabled && level >= state.minLevel;
         if (passes) sink = state.sink;
+        if (passes && state.file) {
+            std::time_t now = std::time(nullptr);
+            std::tm utc{};
+            ::gmtime_r(&now, &utc);
+            char stamp[32];
+            std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &utc);
+            std::fprintf(state.file, "%s [%s] %.*s\n", stamp, LevelName(level), static_cast<int>(message.size()),
+                         message.data());
+            std::fflush(state.file);
+        }
     }
     if (passes && sink) {
         sink(level, message);
@@ -46,6 +61,27 @@ void Log::Write(LogLevel level, std::string_view message) {
     if (passes || level == LogLevel::Error) {
         std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
     }
+}
+
+bool Log::SetFile(const std::filesystem::path& file) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    if (state.file) std::fclose(state.file);
+    state.file = nullptr;
+    if (file.empty()) return true;
+    struct stat info{};
+    if (::stat(file.c_str(), &info) == 0 && info.st_size > MaxFileSize) {
+        ::rename(file.c_str(), (file.string() + ".1").c_str());
+    }
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return false;
+    ::fchmod(fd, 0600);
+    state.file = ::fdopen(fd, "a");
+    if (!state.file) {
+        ::close(fd);
+        return false;
+    }
+    return true;
 }
 
 void Log::SetEnabled(bool enabled) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -8,8 +9,8 @@ namespace engine {
 
 enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
 
-// The engine log. Release builds switch it off; errors still reach stderr so a player's
-// terminal shows what went wrong.
+// The engine log. Release builds keep warnings and errors only; errors always reach stderr so a
+// player's terminal shows what went wrong, and every line that passes can be kept in a file.
 class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
@@ -24,6 +25,12 @@ public:
     static bool Enabled();
     static void SetMinLevel(LogLevel level);
     static LogLevel MinLevel();
+
+    // Lines that pass are appended to `file` too (created readable by the user only; a file over
+    // MaxFileSize is first renamed to "<file>.1"). An empty path closes it. False when it cannot
+    // be opened; the log goes on without it.
+    static bool SetFile(const std::filesystem::path& file);
+    static constexpr long MaxFileSize = 1 << 20;
 
     // A sink sees every line that passes the switch and the level (tests capture with it).
     // Returns the previous sink so a scope can restore it.

@@ -98,9 +98,10 @@ void SceneManager::Activate(int buildIndex) {
     if (builder) Engine::Guard("scene " + entry->name, builder);
     const SceneInfo to = GetActiveScene();
     const auto loaded = m_loaded;
-    for (const auto& [id, cb] : loaded) Engine::Guard("sceneLoaded", [&] { cb(to); });
+    // Not structured bindings: clang before 16 cannot capture them in a lambda.
+    for (const auto& entry : loaded) Engine::Guard("sceneLoaded", [&] { entry.second(to); });
     const auto changed = m_changed;
-    for (const auto& [id, cb] : changed) Engine::Guard("activeSceneChanged", [&] { cb(from, to); });
+    for (const auto& entry : changed) Engine::Guard("activeSceneChanged", [&] { entry.second(from, to); });
 }
 
 void SceneManager::ProcessLoads() {

@@ -5,6 +5,7 @@
 #include "engine/storage/DataDir.h"
 
 #include <memory>
+#include <vector>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -95,25 +96,25 @@ bool EncryptedFileStore::CheckName(std::string_view name) const {
     return false;
 }
 
-bool EncryptedFileStore::LoadKey(bool createIfMissing) {
+bool EncryptedFileStore::LoadKey(std::string& problem, bool& replaced) {
     if (m_haveKey) return true;
     if (!m_credentials.IsUsable()) {
-        Log::Error("EncryptedFileStore: the credential store is unusable; no key for " + m_folder.string());
+        problem = "the key store " + m_credentials.File().string() + " cannot be used";
+        Log::Error("EncryptedFileStore: " + problem + "; no key for " + m_folder.string());
         return false;
     }
     if (std::optional<std::string> stored = m_credentials.Get(m_keyName)) {
         m_haveKey = FromHex(*stored, m_key.data(), m_key.size());
         OPENSSL_cleanse(stored->data(), stored->size());
-        // Never replaced: a new key would make every file written so far unreadable.
-        if (!m_haveKey) Log::Error("EncryptedFileStore: the credential \"" + m_keyName + "\" is not a valid key");
-        return m_haveKey;
+        if (m_haveKey) return true;
+        Log::Warning("EncryptedFileStore: the credential \"" + m_keyName + "\" is not a valid key");
     }
-    if (!createIfMissing) {
-        Log::Error("EncryptedFileStore: no credential \"" + m_keyName + "\"; the files cannot be decrypted");
-        return false;
-    }
+    // No usable key: whatever was encrypted before can never be read again. Keep it aside, so a
+    // key found later still opens it, and start a new key so that what comes next is kept.
+    replaced = MoveAsideEveryEncryptedFile() > 0;
     if (RAND_bytes(m_key.data(), static_cast<int>(m_key.size())) != 1) {
-        Log::Error("EncryptedFileStore: no random bytes for a new key");
+        problem = "no random bytes for a new key";
+        Log::Error("EncryptedFileStore: " + problem);
         return false;
     }
     std::string hex = ToHex(m_key.data(), m_key.size());
@@ -121,11 +122,32 @@ bool EncryptedFileStore::LoadKey(bool createIfMissing) {
     OPENSSL_cleanse(hex.data(), hex.size());
     if (!m_haveKey) {
         OPENSSL_cleanse(m_key.data(), m_key.size());
-        Log::Error("EncryptedFileStore: cannot keep a new key in the credential store");
-    } else {
-        Log::Info("EncryptedFileStore: made a new key \"" + m_keyName + "\"");
+        problem = "cannot keep a new key in " + m_credentials.File().string();
+        Log::Error("EncryptedFileStore: " + problem);
+        return false;
     }
-    return m_haveKey;
+    Log::Info("EncryptedFileStore: made a new key \"" + m_keyName + "\"");
+    return true;
+}
+
+int EncryptedFileStore::MoveAsideEveryEncryptedFile() {
+    std::error_code error;
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder, error)) {
+        const std::string name = entry.path().filename().string();
+        const std::string_view bare = EndsWith(name, ".bak") ? std::string_view(name).substr(0, name.size() - 4) : name;
+        if (!IsValidName(bare) || !entry.is_regular_file(error)) continue;
+        std::string head;
+        if (m_fileSystem.ReadFile(entry.path(), head)) continue;
+        if (head.size() >= sizeof Magic && head.compare(0, sizeof Magic, Magic, sizeof Magic) == 0) found.push_back(entry.path());
+    }
+    for (const std::filesystem::path& file : found) {
+        MoveAside(file, "was encrypted with a key that is lost");
+        std::string name = file.filename().string();
+        if (EndsWith(name, ".bak")) name.resize(name.size() - 4);
+        m_lostWithKey.insert(std::move(name));
+    }
+    return static_cast<int>(found.size());
 }
 
 bool EncryptedFileStore::Encrypt(std::string_view name, std::string_view text, std::string& blob) const {
@@ -206,30 +228,45 @@ EncryptedFileStore::ReadResult EncryptedFileStore::Read(std::string_view name, c
         result.status = ReadStatus::Missing;
         return result;
     }
-    if (!LoadKey(false)) return result;
-
+    // Read first: a copy out of reach is no proof of anything, and must not set off the key's
+    // replacement or a move.
     bool diskFailed = false;
-    for (const std::filesystem::path& copy : copies) {
-        if (!m_fileSystem.Exists(copy)) continue;
-        std::string blob;
-        if (std::error_code error = m_fileSystem.ReadFile(copy, blob)) {
-            // Not proof the copy is bad: leave it where it is.
-            Log::Error("EncryptedFileStore: cannot read " + copy.filename().string() + ": " + error.message());
+    std::string blobs[2];
+    bool readable[2] = {false, false};
+    for (int i = 0; i < 2; ++i) {
+        if (!m_fileSystem.Exists(copies[i])) continue;
+        if (std::error_code error = m_fileSystem.ReadFile(copies[i], blobs[i])) {
+            result.problem = "cannot read " + copies[i].string() + ": " + error.message();
+            Log::Error("EncryptedFileStore: " + result.problem);
             diskFailed = true;
             continue;
         }
+        readable[i] = true;
+    }
+    if (!readable[0] && !readable[1]) {
+        result.status = diskFailed ? ReadStatus::Failed : ReadStatus::Missing;
+        return result;
+    }
+    if (!LoadKey(result.problem, result.keyReplaced)) return result;
+    if (result.keyReplaced) {
+        result.status = ReadStatus::Corrupt;
+        return result;
+    }
+
+    for (int i = 0; i < 2; ++i) {
+        if (!readable[i]) continue;
         std::string text;
-        if (!Decrypt(name, blob, text)) {
-            MoveAside(copy, "failed to decrypt");
+        if (!Decrypt(name, blobs[i], text)) {
+            MoveAside(copies[i], "failed to decrypt");
             continue;
         }
         if (validator && !validator(text)) {
-            MoveAside(copy, "holds no valid data");
+            MoveAside(copies[i], "holds no valid data");
             continue;
         }
         result.status = ReadStatus::Ok;
         result.text = std::move(text);
-        result.fromBackup = &copy != &copies[0];
+        result.fromBackup = i == 1;
         if (result.fromBackup) Log::Warning("EncryptedFileStore: " + std::string(name) + " read from its backup");
         return result;
     }
@@ -248,47 +285,67 @@ bool EncryptedFileStore::KeepAsBackup(const std::filesystem::path& primary, std:
     if (!error) error = m_fileSystem.Rename(temp, backup, true);
     if (error) {
         m_fileSystem.Remove(temp);
-        Log::Error("EncryptedFileStore: cannot keep the backup of " + std::string(name) + ": " + error.message());
+        m_lastWriteError = "cannot keep the backup of " + (m_folder / name).string() + ": " + error.message();
         return false;
     }
+    // When the backup already was this file (a save that failed after keeping it), the rename of
+    // a second name onto the first does nothing and leaves the temporary name behind.
+    m_fileSystem.Remove(temp);
     return true;
 }
 
 bool EncryptedFileStore::Write(std::string_view name, std::string_view text) {
     if (!CheckName(name)) return false;
     std::lock_guard lock(m_mutex);
-    if (!m_fileSystem.Exists(m_folder) && !DataDir::Create(m_folder)) return false;
-    if (!LoadKey(true)) return false;
-    std::string blob;
-    if (!Encrypt(name, text, blob)) {
-        Log::Error("EncryptedFileStore: cannot encrypt " + std::string(name));
+    m_lastWriteError.clear();
+    // A disk that stays full would otherwise fill the log: once per file until a write succeeds.
+    const auto fail = [&](std::string problem) {
+        m_lastWriteError = std::move(problem);
+        if (m_failingWrites.insert(std::string(name)).second) Log::Error("EncryptedFileStore: " + m_lastWriteError);
+        return false;
+    };
+    if (!m_fileSystem.Exists(m_folder) && !DataDir::Create(m_folder)) return fail("cannot create " + m_folder.string());
+    bool replaced = false;
+    std::string problem;
+    if (!LoadKey(problem, replaced)) {
+        m_lastWriteError = problem;
         return false;
     }
+    std::string blob;
+    if (!Encrypt(name, text, blob)) return fail("cannot encrypt " + std::string(name));
 
     const std::filesystem::path primary = m_folder / name;
     if (m_fileSystem.Exists(primary)) {
         std::string current;
         std::string currentText;
         if (std::error_code error = m_fileSystem.ReadFile(primary, current)) {
-            Log::Error("EncryptedFileStore: cannot read " + std::string(name) + " before replacing it: " +
-                       error.message());
-            return false;
+            return fail("cannot read " + primary.string() + " before replacing it: " + error.message());
         }
         if (Decrypt(name, current, currentText)) {
             OPENSSL_cleanse(currentText.data(), currentText.size());
-            if (!KeepAsBackup(primary, current, name)) return false;
+            if (!KeepAsBackup(primary, current, name)) return fail(m_lastWriteError);
         } else {
             // Never overwritten, and never made the backup in place of a good one.
             MoveAside(primary, "failed to decrypt");
-            if (m_fileSystem.Exists(primary)) return false;
+            if (m_fileSystem.Exists(primary)) return fail(primary.string() + " cannot be moved aside");
         }
     }
 
     if (std::error_code error = m_fileSystem.WriteAtomic(primary, blob, OwnerOnly)) {
-        Log::Error("EncryptedFileStore: cannot write " + std::string(name) + ": " + error.message());
-        return false;
+        return fail("cannot write " + primary.string() + ": " + error.message());
     }
+    if (m_failingWrites.erase(std::string(name)) > 0) Log::Warning("EncryptedFileStore: " + primary.string() + " is written again");
     return true;
+}
+
+bool EncryptedFileStore::LostWithKey(std::string_view name) const {
+    std::lock_guard lock(m_mutex);
+    return m_lostWithKey.find(name) != m_lostWithKey.end();
+}
+
+std::string EncryptedFileStore::LastWriteError() const {
+    std::lock_guard lock(m_mutex);
+    return m_lastWriteError;
 }
 
 bool EncryptedFileStore::Delete(std::string_view name) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@ class CredentialStore;
 // per-install key kept in the credential store. A write replaces the file atomically and keeps the
 // previous good copy as "<name>.bak". A copy that fails to decrypt (or that the caller's validator
 // rejects) is moved aside as "<name>.corrupt-<time>", never overwritten, and the backup is tried.
+//
+// The key's loss (the credential store read fine but holds no usable key while encrypted files
+// remain) moves every encrypted file aside and makes a new key, logging what went where.
 //
 // File layout: "OSEF", version byte, 12-byte nonce, 16-byte tag, ciphertext. The header and the
 // file name are authenticated too, so a file copied over another name does not decrypt.
@@ -36,6 +40,8 @@ public:
         ReadStatus status = ReadStatus::Failed;
         std::string text;
         bool fromBackup = false;
+        bool keyReplaced = false;  // the key was lost: every encrypted file was moved aside
+        std::string problem;       // for Failed: what went wrong, naming the file
         bool Ok() const { return status == ReadStatus::Ok; }
     };
 
@@ -57,10 +63,18 @@ public:
     bool Write(std::string_view name, std::string_view text);
     // Removes the file and its backup; copies moved aside stay.
     bool Delete(std::string_view name);
+    // Why the last Write returned false (empty after a good one).
+    std::string LastWriteError() const;
+    // The file was there and was moved aside by this store because the key was lost.
+    bool LostWithKey(std::string_view name) const;
 
 private:
     bool CheckName(std::string_view name) const;
-    bool LoadKey(bool createIfMissing);
+    // With a usable credential store that lost the key (missing or damaged while files remain),
+    // the files are moved aside and a new key made: they could never be read again, and later
+    // writes must work.
+    bool LoadKey(std::string& problem, bool& replaced);
+    int MoveAsideEveryEncryptedFile();
     bool Encrypt(std::string_view name, std::string_view text, std::string& blob) const;
     bool Decrypt(std::string_view name, std::string_view blob, std::string& text) const;
     // Keeps `primary` (known good, contents `blob`) as the backup, replacing the old backup.
@@ -74,6 +88,9 @@ private:
     mutable std::mutex m_mutex;
     std::array<unsigned char, 32> m_key{};
     bool m_haveKey = false;
+    std::string m_lastWriteError;
+    std::set<std::string> m_failingWrites;  // names whose last write failed (logged once)
+    std::set<std::string, std::less<>> m_lostWithKey;
 };
 
 }  // namespace engine

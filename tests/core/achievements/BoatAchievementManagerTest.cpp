@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -20,6 +21,7 @@
 #include "engine/runtime/Resources.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/WallClock.h"
+#include "engine/storage/EncryptedFileStore.h"
 #include "engine/storage/JsonRecord.h"
 #include "engine/storage/Preferences.h"
 #include "tests/engine/storage/TempDir.h"
@@ -191,6 +193,36 @@ TEST_F(BoatAchievementManagerTest, DailyQuestsResetOnTheNextCalendarDayAndAcross
         BoatAchievementManager::Instance()->SetPropertyValue("complete_level", 0);
         BoatAchievementManager::Instance()->SaveAchievementData();
     }
+}
+
+TEST_F(BoatAchievementManagerTest, TheDailyResetIsOnDiskBeforeItsStamp) {
+    m_clock.Set(At(2026, 3, 10, 20));
+    BoatAchievementManager& first = Relaunch();
+    Profile().SetLevel(10);
+    first.LogAchievementDailySequence(AchievementID::COMPLETE_LEVEL, 1, true);
+    first.ClaimAchievement(*Record("daily_1"), false);
+
+    m_clock.Set(At(2026, 3, 11, 9));
+    Relaunch();
+    // What a process killed right now would find on the next launch.
+    auto read = SaveSetting::Store()->Read(ProfileManager::SaveFileName);
+    ASSERT_TRUE(read.Ok());
+    UserDataModel saved;
+    ASSERT_TRUE(engine::FromJsonText(read.text, saved));
+    AchievementUserModelList states;
+    ASSERT_TRUE(engine::FromJsonText(saved.AchievementUserValue, states));
+    const auto daily = std::find_if(states.ListAchievements.begin(), states.ListAchievements.end(),
+                                    [](const AchievementUserModel& m) { return m.ID == "daily_1"; });
+    ASSERT_NE(daily, states.ListAchievements.end());
+    EXPECT_FALSE(daily->IsClaimed) << "yesterday's claim is reset on disk";
+    PropertyModelList values;
+    ASSERT_TRUE(engine::FromJsonText(saved.AchievementPropertiesValue, values));
+    for (const PropertyModel& value : values.ListProperty) {
+        if (value.ID == "complete_level") {
+            EXPECT_EQ(value.CurrentValue, 0) << "yesterday's progress is reset on disk";
+        }
+    }
+    EXPECT_EQ(KSPlayerPrefsDefine::GetString(Prefs(), KSPlayerPrefsDefine::DAILY_ACHIEVEMENTS), At(2026, 3, 11, 9).ToIso8601());
 }
 
 TEST_F(BoatAchievementManagerTest, AStoredDateInAnotherFormatIsReadAndAnUnreadableOneRestartsTheClock) {

@@ -29,12 +29,14 @@ protected:
     void SetUp() override {
         SaveSetting::Configure(m_data.Path());
         m_logWasOn = engine::Log::Enabled();
+        m_logLevel = engine::Log::MinLevel();
         m_refreshRate = engine::Screen::refreshRate();
         m_targetFrameRate = engine::Screen::targetFrameRate();
         m_neverSleep = engine::Screen::neverSleep();
     }
     void TearDown() override {
         engine::Log::SetEnabled(m_logWasOn);
+        engine::Log::SetMinLevel(m_logLevel);
         engine::Screen::SetRefreshRate(m_refreshRate);
         engine::Screen::SetTargetFrameRate(m_targetFrameRate);
         engine::Screen::SetNeverSleep(m_neverSleep);
@@ -62,6 +64,7 @@ protected:
 
     engine::test::TempDir m_data;
     bool m_logWasOn = true;
+    engine::LogLevel m_logLevel = engine::LogLevel::Info;
     int m_refreshRate = 60;
     int m_targetFrameRate = 60;
     bool m_neverSleep = false;
@@ -72,7 +75,7 @@ TEST_F(KSGameConfigTest, WhatEachKindOfBuildAllows) {
         const char* name;
         KSGameConfig::BuildFlavour flavour;
         bool debugMode;
-        bool logOn;
+        bool everyLine;  // else warnings and errors only
     };
     const Case cases[] = {
         {"debug tools, release", {true, true}, true, true},
@@ -90,19 +93,19 @@ TEST_F(KSGameConfigTest, WhatEachKindOfBuildAllows) {
         config.LoadCachedDebug();
 
         EXPECT_EQ(config.IsDebugMode, c.debugMode);
-        EXPECT_EQ(engine::Log::Enabled(), c.logOn);
+        EXPECT_TRUE(engine::Log::Enabled());
         EXPECT_EQ(config.DebugConfig != nullptr, c.debugMode);
         // A settings file left on the device counts only where the tools are.
         EXPECT_EQ(config.IsSkipAds(), c.debugMode);
         EXPECT_EQ(config.DebugCountry(), c.debugMode ? "VN" : "");
-        if (!c.logOn) {
-            testing::internal::CaptureStderr();
-            engine::Log::Error("the disk is full");
-            engine::Log::Info("a quiet line");
-            const std::string err = testing::internal::GetCapturedStderr();
-            EXPECT_NE(err.find("the disk is full"), std::string::npos);
-            EXPECT_EQ(err.find("a quiet line"), std::string::npos);
-        }
+        testing::internal::CaptureStderr();
+        engine::Log::Error("the disk is full");
+        engine::Log::Warning("the save was read from its backup");
+        engine::Log::Info("a quiet line");
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("the disk is full"), std::string::npos);
+        EXPECT_NE(err.find("read from its backup"), std::string::npos) << "warnings are kept in every build";
+        EXPECT_EQ(err.find("a quiet line") != std::string::npos, c.everyLine);
     }
 }
 
@@ -126,7 +129,8 @@ TEST_F(KSGameConfigTest, CreationAppliesThisBuildsFlavour) {
     EXPECT_EQ(KSGameConfig::Instance(), config);
     EXPECT_EQ(config->IsDebugMode, tools);
     EXPECT_EQ(config->IsSkipAds(), tools);
-    EXPECT_EQ(engine::Log::Enabled(), !release || tools);
+    EXPECT_TRUE(engine::Log::Enabled());
+    EXPECT_EQ(engine::Log::MinLevel(), !release || tools ? engine::LogLevel::Info : engine::LogLevel::Warning);
     EXPECT_EQ(engine::Screen::targetFrameRate(), 120);
     EXPECT_TRUE(engine::Screen::neverSleep());
 }

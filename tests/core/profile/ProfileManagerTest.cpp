@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/events/EventDispatcher.h"
@@ -22,7 +24,9 @@
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/WallClock.h"
+#include "engine/storage/CredentialStore.h"
 #include "engine/storage/EncryptedFileStore.h"
+#include "engine/storage/JsonRecord.h"
 #include "engine/storage/Preferences.h"
 #include "tests/engine/storage/FailingFileSystem.h"
 #include "tests/engine/storage/TempDir.h"
@@ -173,12 +177,16 @@ TEST_F(ProfileManagerTest, AFailedWriteNeverLosesTheLastGoodSaveAndIsTriedAgain)
     m_disk.Fail(engine::test::FailingFileSystem::Step::WriteFile);
     profile.SetStar(4);
     RunTo(2.0);
+    profile.SetStar(5);  // still failing: not logged again
+    RunTo(2.5);
     m_disk.Heal();
-    EXPECT_TRUE(log.Contains("the save file could not be written"));
+    EXPECT_EQ(log.Count("the save file could not be written"), 1u);
+    EXPECT_TRUE(log.Contains("No space left on device")) << "with the reason";
     EXPECT_EQ(Saved()->Star, 3);  // the old file, intact
+    EXPECT_EQ(profile.Star(), 5) << "the profile in memory stays the truth";
 
     m_engine.NotifyPause(true);
-    EXPECT_EQ(Saved()->Star, 4);
+    EXPECT_EQ(Saved()->Star, 5);
 }
 
 TEST_F(ProfileManagerTest, AnUnusableSaveGivesANewPlayerAndIsKeptAside) {
@@ -204,6 +212,8 @@ TEST_F(ProfileManagerTest, AnUnusableSaveGivesANewPlayerAndIsKeptAside) {
 
         ProfileManager fresh;  // not in a scene: requests write at once, but the first 0.2 s drop them
         const UserDataModel& data = fresh.UserData();
+        EXPECT_EQ(fresh.LastLoad(), ProfileManager::LoadOutcome::Reset);
+        EXPECT_TRUE(fresh.IsNewRecord());
         EXPECT_EQ(data.Level, 1);
         EXPECT_GE(data.AvatarID, 0);
         EXPECT_LE(data.AvatarID, 8);
@@ -212,10 +222,212 @@ TEST_F(ProfileManagerTest, AnUnusableSaveGivesANewPlayerAndIsKeptAside) {
         ASSERT_EQ(aside.size(), 1u);
         std::ifstream in(aside[0], std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), spoiled);
+        fresh.HoldNewRecordUntilSetUp();  // as start-up's first launch does
+        EXPECT_TRUE(fresh.FlushPendingSave());
+        EXPECT_FALSE(Saved()) << "a new record is first written once it is set up";
+        fresh.ConfigNewUser();
         EXPECT_TRUE(fresh.FlushPendingSave());
         EXPECT_EQ(MovedAside().size(), 1u);  // the new record did not go over it
         EXPECT_EQ(Saved()->AvatarID, data.AvatarID);
     }
+}
+
+// One launch after another over the same data folder, with the files spoiled in between.
+class DamagedFilesTest : public testing_support::EngineTest {
+public:  // the cases' spoilers reach in
+    void TearDown() override { SaveSetting::Reset(); }
+
+    // A returning player at level 5, the save written twice so that its backup holds level 5 too.
+    void SavePlayerAtLevel5() {
+        SaveSetting::Configure(m_data.Path(), &m_disk);
+        UserDataModel record;
+        record.Level = 5;
+        record.Coin = 120;
+        ASSERT_TRUE(SaveSetting::Store()->Write(ProfileManager::SaveFileName, engine::ToJsonText(record)));
+        ASSERT_TRUE(SaveSetting::Store()->Write(ProfileManager::SaveFileName, engine::ToJsonText(record)));
+        SaveSetting::Reset();
+    }
+    fs::path File(const std::string& name) const { return m_data.Path() / name; }
+    static std::string Slurp(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static void Spill(const fs::path& file, const std::string& bytes) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    static void FlipByte(const fs::path& file, std::size_t fromEnd) {
+        std::string bytes = Slurp(file);
+        bytes[bytes.size() - fromEnd] ^= 0x20;
+        Spill(file, bytes);
+    }
+    // Every file of the folder with its bytes.
+    std::map<std::string, std::string> Snapshot() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(m_data.Path())) {
+            files[entry.path().filename().string()] = entry.is_regular_file() ? Slurp(entry.path()) : "<folder>";
+        }
+        return files;
+    }
+    std::vector<std::string> MovedAside() const {
+        std::vector<std::string> found;
+        for (const auto& [name, bytes] : Snapshot()) {
+            if (name.find(".corrupt-") != std::string::npos) found.push_back(name);
+        }
+        return found;
+    }
+
+    engine::test::TempDir m_data;
+    engine::test::FailingFileSystem m_disk;
+    bool m_readOtherFirst = false;  // as the debug settings are, in a debug build
+};
+
+TEST_F(DamagedFilesTest, EachDamagedFileEndsAsDescribedAndKeepsThePlayersFiles) {
+    using Outcome = ProfileManager::LoadOutcome;
+    const std::string credentials = engine::CredentialStore::FileName;
+    struct Case {
+        const char* name;
+        std::function<void(DamagedFilesTest&)> spoil;
+        Outcome outcome;
+        int level;                // after the load
+        std::size_t movedAside;   // files kept aside, never deleted
+        bool told;                // the player hears of a reset
+    };
+    const std::vector<Case> cases{
+        {"preferences gone", [](auto& t) { fs::remove(t.File(engine::Preferences::FileName)); }, Outcome::Returning, 5, 0, false},
+        {"preferences damaged", [](auto& t) { Spill(t.File(engine::Preferences::FileName), "not a database at all"); },
+         Outcome::Returning, 5, 0, false},
+        {"the save damaged, its backup good", [](auto& t) { FlipByte(t.File("user_data"), 3); }, Outcome::FromBackup, 5, 1, false},
+        {"the save and its backup damaged",
+         [](auto& t) {
+             FlipByte(t.File("user_data"), 3);
+             FlipByte(t.File("user_data.bak"), 3);
+         },
+         Outcome::Reset, 1, 2, true},
+        {"key file and its copy deleted",
+         [&](auto& t) {
+             fs::remove(t.File(credentials));
+             fs::remove(t.File(credentials + ".bak"));
+         },
+         Outcome::Reset, 1, 2, true},
+        {"key file and its copy deleted, another file read first",
+         [&](auto& t) {
+             SaveSetting::Configure(t.m_data.Path());
+             ASSERT_TRUE(SaveSetting::Store()->Write("debug_data", "{}"));
+             SaveSetting::Reset();
+             fs::remove(t.File(credentials));
+             fs::remove(t.File(credentials + ".bak"));
+             t.m_readOtherFirst = true;
+         },
+         Outcome::Reset, 1, 3, true},
+        {"key file damaged, its copy good", [&](auto& t) { FlipByte(t.File(credentials), 5); }, Outcome::Returning, 5, 1, false},
+        {"key file and its copy damaged",
+         [&](auto& t) {
+             FlipByte(t.File(credentials), 5);
+             Spill(t.File(credentials + ".bak"), "{\"filestore.key\": \"12");
+         },
+         Outcome::Reset, 1, 4, true},
+        {"key file holding another key",
+         [&](auto& t) {
+             engine::CredentialStore other(t.File("elsewhere.json"));
+             ASSERT_TRUE(other.Set(engine::EncryptedFileStore::DefaultKeyName, std::string(64, 'a')));
+             fs::rename(t.File("elsewhere.json"), t.File(credentials));
+             fs::rename(t.File("elsewhere.json.bak"), t.File(credentials + ".bak"));
+         },
+         Outcome::Reset, 1, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : fs::directory_iterator(m_data.Path())) fs::remove_all(entry.path());
+        engine::LogCapture log;
+        SavePlayerAtLevel5();
+        {
+            // Preferences exist from the earlier launch.
+            engine::Preferences prefs(File(engine::Preferences::FileName));
+            prefs.SetInt(KSPlayerPrefsDefine::FIRST_TIME_JOIN_GAME, 1);
+        }
+        const std::map<std::string, std::string> before = [&] {
+            c.spoil(*this);
+            return Snapshot();
+        }();
+        SaveSetting::Configure(m_data.Path(), &m_disk);
+        if (std::exchange(m_readOtherFirst, false)) SaveSetting::Store()->Read("debug_data");
+        ProfileManager profile;
+        profile.LoadUserData();
+        EXPECT_EQ(profile.LastLoad(), c.outcome);
+        EXPECT_EQ(profile.UserData().Level, c.level);
+        EXPECT_EQ(profile.IsNewRecord(), c.outcome == Outcome::Reset);
+        EXPECT_EQ(!profile.TakePlayerNotice().empty(), c.told);
+        EXPECT_TRUE(profile.TakePlayerNotice().empty()) << "told once";
+        EXPECT_EQ(MovedAside().size(), c.movedAside);
+        // What was moved aside holds exactly the bytes it had.
+        for (const std::string& aside : MovedAside()) {
+            const std::string original = aside.substr(0, aside.find(".corrupt-"));
+            ASSERT_TRUE(before.count(original)) << aside;
+            EXPECT_EQ(Snapshot()[aside], before.at(original)) << aside;
+        }
+        if (c.outcome == Outcome::Reset) {
+            EXPECT_TRUE(log.Contains("moved aside"));
+            profile.ConfigNewUser();
+            // Later writes work, under a key that opens them on the next launch.
+            ASSERT_TRUE(profile.FlushPendingSave());
+            SaveSetting::Reset();
+            SaveSetting::Configure(m_data.Path(), &m_disk);
+            ProfileManager next;
+            next.LoadUserData();
+            EXPECT_EQ(next.LastLoad(), Outcome::Returning);
+            EXPECT_EQ(next.UserData().Level, 0);
+        }
+        SaveSetting::Reset();
+    }
+}
+
+TEST_F(DamagedFilesTest, ASaveThatCannotBeReadIsNeverWrittenOver) {
+    struct Case {
+        const char* name;
+        std::function<void(DamagedFilesTest&)> spoil;
+    };
+    const std::vector<Case> cases{
+        {"the disk fails to read it", [](auto& t) { t.m_disk.Fail(engine::test::FailingFileSystem::Step::ReadFile); }},
+        {"a folder where the save should be",
+         [](auto& t) {
+             fs::remove(t.File("user_data"));
+             fs::remove(t.File("user_data.bak"));
+             fs::create_directory(t.File("user_data"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : fs::directory_iterator(m_data.Path())) fs::remove_all(entry.path());
+        m_disk.Heal();
+        SavePlayerAtLevel5();
+        c.spoil(*this);
+        const auto before = Snapshot();
+        SaveSetting::Configure(m_data.Path(), &m_disk);
+        engine::LogCapture log;
+        ProfileManager profile;
+        profile.LoadUserData();
+        EXPECT_EQ(profile.LastLoad(), ProfileManager::LoadOutcome::Unreadable);
+        EXPECT_NE(profile.LoadProblem().find(File("user_data").string()), std::string::npos) << profile.LoadProblem();
+        EXPECT_FALSE(profile.IsNewRecord());
+        profile.ConfigNewUser();  // refused
+        profile.SetCoin(999);
+        EXPECT_FALSE(profile.SaveNow());
+        profile.FlushPendingSave();
+        m_disk.Heal();
+        EXPECT_EQ(Snapshot(), before) << "nothing in the data folder changed";
+        SaveSetting::Reset();
+    }
+}
+
+TEST_F(ProfileManagerTest, SavedNumbersAreBroughtIntoRange) {
+    StoreText(R"({"Level": 2147483647, "CurrentLevel": 1, "Coin": -2147483648, "ShuffleCount": 2000000000, "Star": 4})");
+    engine::LogCapture log;
+    ProfileManager& profile = Loaded();
+    EXPECT_EQ(profile.Level(), UserDataModel::MaxLevel);
+    EXPECT_EQ(profile.Coin(), -UserDataModel::MaxAmount);
+    EXPECT_EQ(profile.ShuffleCount(), UserDataModel::MaxAmount);
+    EXPECT_EQ(profile.Star(), 4);
+    EXPECT_TRUE(log.Contains("the saved Level was out of range"));
 }
 
 TEST_F(ProfileManagerTest, StoredRecordsLoadFieldByField) {

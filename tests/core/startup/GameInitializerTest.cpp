@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -38,7 +39,8 @@ struct Script {
     std::optional<double> remoteAt;
     std::optional<double> appOpenLoadedAt;
     bool appOpenAtStartup = false;
-    bool returning = false;
+    bool returning = false;  // a save at level 5 is there
+    enum class Prefs { Flagged, Gone, Damaged } prefs = Prefs::Flagged;  // as left by the earlier launch
 };
 
 class Launch {
@@ -54,7 +56,17 @@ public:
         m_engine.scenes().AddActiveSceneChanged([this](engine::SceneInfo, engine::SceneInfo to) {
             trace.push_back({to.buildIndex, engine::Time::timeAsDouble()});
         });
-        if (s.returning) SaveSetting::Prefs()->SetInt(KSPlayerPrefsDefine::FIRST_TIME_JOIN_GAME, 1);
+        if (s.returning) {
+            UserDataModel saved;
+            saved.Level = 5;
+            saved.AvatarID = 3;
+            SaveSetting::Store()->Write(ProfileManager::SaveFileName, engine::ToJsonText(saved));
+        }
+        if (s.prefs == Script::Prefs::Damaged) {
+            std::ofstream(m_data.Path() / engine::Preferences::FileName, std::ios::binary) << "SQLite format 3, or not";
+        } else if (s.prefs == Script::Prefs::Flagged && s.returning) {
+            SaveSetting::Prefs()->SetInt(KSPlayerPrefsDefine::FIRST_TIME_JOIN_GAME, 1);
+        }
         GameHooks& h = GameUtils::Hooks();
         h.IsConsentCompleted = [at = s.consentAt] { return engine::Time::timeAsDouble() >= at; };
         h.IsLoadRemoteCompleted = [this, at = s.remoteAt] {
@@ -188,6 +200,40 @@ TEST(GameInitializerTest, FirstLaunchGoesToTheLevelWithTheStarterProfileSavedBef
     // consent 0.2, remote 5.2, 2 s, load 0.25
     EXPECT_GE(run.HandOverTime(), 7.65 - 1e-6);
     EXPECT_LE(run.HandOverTime(), 7.65 + 30 * kFrame);
+}
+
+TEST(GameInitializerTest, TheSaveNotThePreferencesSaysWhoThePlayerIs) {
+    using Prefs = Script::Prefs;
+    struct Case {
+        const char* name;
+        bool saved;
+        Prefs prefs;
+        int scene;
+        int level;  // on disk afterwards
+    };
+    const std::vector<Case> cases = {
+        {"returning, flag stored", true, Prefs::Flagged, SceneID::MenuHome, 5},
+        {"returning, preferences gone", true, Prefs::Gone, SceneID::MenuHome, 5},
+        {"returning, preferences damaged", true, Prefs::Damaged, SceneID::MenuHome, 5},
+        {"new player, damaged preferences", false, Prefs::Damaged, SceneID::MainGame, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Script script;
+        script.remoteAt = 0.0;
+        script.returning = c.saved;
+        script.prefs = c.prefs;
+        Launch run(script);
+        run.RunUntilHandOver();
+        EXPECT_EQ(run.HandOverScene(), c.scene);
+        ProfileManager::Instance()->FlushPendingSave();
+        auto read = SaveSetting::Store()->Read(ProfileManager::SaveFileName);
+        ASSERT_TRUE(read.Ok());
+        UserDataModel saved;
+        ASSERT_TRUE(engine::FromJsonText(read.text, saved));
+        EXPECT_EQ(saved.Level, c.level) << "a returning player is never set up as a new one";
+        EXPECT_EQ(saved.ShuffleCount, c.saved ? 0 : 1);
+    }
 }
 
 TEST(GameInitializerTest, TheServerAvatarFollowsTheProfileWhenTheGameServerAnswers) {

@@ -268,6 +268,41 @@ TEST_F(HttpClientTest, LargeBodiesTravelIntactWithProgress) {
     EXPECT_EQ(progress.back().second, payload.size());
 }
 
+TEST_F(HttpClientTest, ABodyPastItsCapFailsAndIsNotKept) {
+    const std::string payload = PatternBody(300000);
+    struct Case {
+        const char* name;
+        const char* path;  // /gzip decodes to 20003 bytes
+        std::size_t cap;
+        bool ok;
+    };
+    const std::vector<Case> cases = {
+        {"exactly the cap", "/echo", payload.size(), true},
+        {"one byte over", "/echo", payload.size() - 1, false},
+        {"far over", "/echo", 1000, false},
+        {"decoded size counts, not the wire's", "/gzip", 20002, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HttpRequest request = Get(c.path);
+        if (std::string_view(c.path) == "/echo") {
+            request.method = HttpMethod::Post;
+            request.body = payload;
+            request.headers = {{"Content-Type", "application/octet-stream"}};
+        }
+        request.maxBodyBytes = c.cap;
+        const HttpResponse response = Run(request);
+        EXPECT_EQ(response.Ok(), c.ok) << response.error;
+        if (c.ok) {
+            EXPECT_EQ(response.body, payload);
+        } else {
+            EXPECT_EQ(response.state, HttpState::ConnectionError);
+            EXPECT_TRUE(response.body.empty());
+            EXPECT_NE(response.error.find("larger than " + std::to_string(c.cap) + " bytes"), std::string::npos) << response.error;
+        }
+    }
+}
+
 TEST_F(HttpClientTest, GzipAnswerIsDecoded) {
     HttpResponse response = Run(Get("/gzip"));
     EXPECT_EQ(response.state, HttpState::Success);

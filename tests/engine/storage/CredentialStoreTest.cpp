@@ -5,6 +5,9 @@
 #include "engine/runtime/Log.h"
 
 #include <fstream>
+#include <functional>
+#include <optional>
+#include <vector>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/stat.h>
@@ -100,6 +103,58 @@ TEST_F(CredentialStoreTest, InvalidFileIsMovedAsideWithoutQuotingIt) {
 
     EXPECT_TRUE(store.Set("nakama.deviceId", "fresh"));
     EXPECT_EQ(Slurp(aside[0]), broken) << "the moved copy is never overwritten";
+}
+
+TEST_F(CredentialStoreTest, ADamagedFileIsReadFromItsCopy) {
+    const std::filesystem::path copy = m_file.string() + ".bak";
+    const auto flip = [](const std::filesystem::path& file) {
+        std::string bytes = Slurp(file);
+        const std::size_t at = bytes.find("9f86");
+        bytes[at] ^= 0x01;  // one bit of the secret: still valid JSON
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+        bool kept;        // the secret survives
+        std::size_t aside;
+    };
+    const std::vector<Case> cases = {
+        {"one bit of the file", [&] { flip(m_file); }, true, 1},
+        {"the file cut short", [&] { std::filesystem::resize_file(m_file, 10); }, true, 1},
+        {"the file deleted", [&] { std::filesystem::remove(m_file); }, true, 0},
+        {"the copy damaged", [&] { flip(copy); }, true, 1},
+        {"both damaged", [&] { flip(m_file); flip(copy); }, false, 2},
+        {"both deleted", [&] { std::filesystem::remove(m_file); std::filesystem::remove(copy); }, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir.Path())) std::filesystem::remove(entry.path());
+        {
+            CredentialStore store(m_file);
+            ASSERT_TRUE(store.Set("nakama.authToken", m_secret));
+        }
+        EXPECT_EQ(Slurp(m_file), Slurp(copy));
+        EXPECT_EQ(ModeOf(copy), 0600u);
+        c.spoil();
+        LogCapture capture;
+        CredentialStore store(m_file);
+        EXPECT_TRUE(store.IsUsable());
+        EXPECT_EQ(store.Get("nakama.authToken"), c.kept ? std::optional<std::string>(m_secret) : std::nullopt);
+        EXPECT_FALSE(capture.Contains(m_secret));
+        std::size_t aside = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir.Path())) {
+            aside += entry.path().filename().string().find(".corrupt-") != std::string::npos;
+        }
+        EXPECT_EQ(aside, c.aside);
+        if (c.kept) {
+            // Both are whole again, so one more damaged file still loses nothing.
+            EXPECT_EQ(Slurp(m_file), Slurp(copy));
+            CredentialStore again(m_file);
+            EXPECT_EQ(again.Get("nakama.authToken"), m_secret);
+        }
+        EXPECT_EQ(store.Get(CredentialStore::CheckKey), std::nullopt);
+    }
 }
 
 TEST_F(CredentialStoreTest, RefusesWhatIsNotItsOwnRegularFile) {

@@ -191,6 +191,41 @@ TEST_F(EncryptedFileStoreTest, InjectedWriteFailureKeepsTheOldFile) {
     }
 }
 
+TEST_F(EncryptedFileStoreTest, EveryStepOfOneSaveMayFailAndTheLastGoodSaveIsKept) {
+    const auto prepare = [&] {
+        m_fs.Heal();
+        std::filesystem::remove_all(m_folder);
+        EXPECT_TRUE(m_store.Write("user_data", R"({"Level":4})"));
+        EXPECT_TRUE(m_store.Write("user_data", R"({"Level":5})"));
+    };
+    // How many steps one save over a save and its backup takes.
+    prepare();
+    m_fs.FailNth(0);
+    ASSERT_TRUE(m_store.Write("user_data", R"({"Level":6})"));
+    const int steps = m_fs.Steps();
+    ASSERT_GE(steps, 5);
+    for (int n = 1; n <= steps; ++n) {
+        SCOPED_TRACE("step " + std::to_string(n) + " of " + std::to_string(steps) + " fails");
+        prepare();
+        m_fs.FailNth(n);
+        const bool saved = m_store.Write("user_data", R"({"Level":6})");
+        m_fs.Heal();
+        EXPECT_FALSE(saved && !m_store.LastWriteError().empty());
+        const auto read = m_store.Read("user_data");
+        ASSERT_TRUE(read.Ok()) << "every failure leaves a readable save";
+        if (saved) {
+            EXPECT_EQ(read.text, R"({"Level":6})");
+        } else {
+            EXPECT_TRUE(read.text == R"({"Level":5})" || read.text == R"({"Level":6})") << read.text;
+        }
+        EXPECT_TRUE(MovedAside("user_data").empty());
+        // Tried again, it goes through.
+        ASSERT_TRUE(m_store.Write("user_data", R"({"Level":7})"));
+        EXPECT_EQ(m_store.Read("user_data").text, R"({"Level":7})");
+        for (const std::string& file : Files()) EXPECT_EQ(file.find(".tmp"), std::string::npos) << file;
+    }
+}
+
 TEST_F(EncryptedFileStoreTest, BackupIsCopiedWhereLinksAreRefused) {
     ASSERT_TRUE(m_store.Write("user_data", "one"));
     m_fs.Fail(Step::Link);
@@ -222,7 +257,7 @@ TEST_F(EncryptedFileStoreTest, BadNamesAreRejectedAndNothingLeavesTheFolder) {
         parent.push_back(entry.path().filename().string());
     }
     std::sort(parent.begin(), parent.end());
-    EXPECT_EQ(parent, (std::vector<std::string>{CredentialStore::FileName, "data"}));
+    EXPECT_EQ(parent, (std::vector<std::string>{CredentialStore::FileName, std::string(CredentialStore::FileName) + ".bak", "data"}));
     EXPECT_EQ(Files(), (std::vector<std::string>{"user_data"}));
 
     for (const char* good : {"user_data", "RemoteConfigData", "GameConfigVersion.json", "local_leaderboard_cached_data"}) {
@@ -230,29 +265,69 @@ TEST_F(EncryptedFileStoreTest, BadNamesAreRejectedAndNothingLeavesTheFolder) {
     }
 }
 
-TEST_F(EncryptedFileStoreTest, MissingOrBrokenKeyTouchesNothing) {
+TEST_F(EncryptedFileStoreTest, ALostKeyMovesEveryEncryptedFileAsideAndANewOneIsMade) {
+    struct Case {
+        const char* name;
+        std::function<void(CredentialStore&)> loseKey;
+    };
+    const std::vector<Case> cases = {
+        {"no key in the credential store", [](CredentialStore& c) { c.Delete(EncryptedFileStore::DefaultKeyName); }},
+        {"a key that is not one", [](CredentialStore& c) { c.Set(EncryptedFileStore::DefaultKeyName, "not-hex"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(m_folder);
+        std::filesystem::remove(m_dir / "lost.json");
+        std::filesystem::remove(m_dir / "lost.json.bak");
+        CredentialStore credentials(m_dir / "lost.json");
+        {
+            EncryptedFileStore first(m_folder, credentials);
+            ASSERT_TRUE(first.Write("user_data", "saved"));
+            ASSERT_TRUE(first.Write("user_data", "saved again"));
+            ASSERT_TRUE(first.Write("RemoteConfigData", "{}"));
+        }
+        Spill(m_folder / "notes.txt", "not ours");
+        const std::string before = Slurp(m_folder / "user_data");
+        const std::string key = *credentials.Get(EncryptedFileStore::DefaultKeyName);
+        c.loseKey(credentials);
+
+        EncryptedFileStore store(m_folder, credentials);
+        LogCapture capture;
+        const auto read = store.Read("user_data");
+        EXPECT_EQ(read.status, EncryptedFileStore::ReadStatus::Corrupt);
+        EXPECT_TRUE(read.keyReplaced);
+        // Kept aside with their bytes, each named in the log; what is not ours stays.
+        for (const char* name : {"user_data", "RemoteConfigData"}) {
+            EXPECT_FALSE(std::filesystem::exists(m_folder / name)) << name;
+            ASSERT_EQ(MovedAside(name).size(), std::string(name) == "user_data" ? 2u : 1u) << name;
+            EXPECT_TRUE(capture.Contains(MovedAside(name)[0])) << name;
+        }
+        EXPECT_EQ(Slurp(m_folder / MovedAside("user_data").back()), before);
+        EXPECT_EQ(Slurp(m_folder / "notes.txt"), "not ours");
+        EXPECT_FALSE(capture.Contains(key));
+
+        // Later writes work, and the next run reads them with the new key.
+        ASSERT_TRUE(store.Write("user_data", "a new game"));
+        EncryptedFileStore later(m_folder, credentials);
+        EXPECT_EQ(later.Read("user_data").text, "a new game");
+        EXPECT_NE(credentials.Get(EncryptedFileStore::DefaultKeyName), key);
+    }
+}
+
+TEST_F(EncryptedFileStoreTest, AnUnusableCredentialStoreTouchesNothing) {
     ASSERT_TRUE(m_store.Write("user_data", "saved"));
     const std::string before = Slurp(m_folder / "user_data");
-    const std::string key = *m_credentials.Get(EncryptedFileStore::DefaultKeyName);
-
-    {
-        // The credential file lost: the files cannot be read, and are left for a restored key.
-        CredentialStore empty(m_dir / "other-credentials.json");
-        EncryptedFileStore store(m_folder, empty);
-        EXPECT_EQ(store.Read("user_data").status, EncryptedFileStore::ReadStatus::Failed);
-        EXPECT_EQ(Slurp(m_folder / "user_data"), before);
-    }
-    {
-        ASSERT_TRUE(m_credentials.Set(EncryptedFileStore::DefaultKeyName, "not-hex"));
-        EncryptedFileStore store(m_folder, m_credentials);
-        LogCapture capture;
-        EXPECT_FALSE(store.Write("user_data", "x"));
-        EXPECT_EQ(store.Read("user_data").status, EncryptedFileStore::ReadStatus::Failed);
-        EXPECT_TRUE(capture.Contains("not a valid key"));
-        EXPECT_EQ(m_credentials.Get(EncryptedFileStore::DefaultKeyName), "not-hex") << "never replaced";
-        EXPECT_EQ(Slurp(m_folder / "user_data"), before);
-        EXPECT_FALSE(capture.Contains(key));
-    }
+    std::filesystem::create_directory(m_dir / "not-a-file.json");
+    CredentialStore unusable(m_dir / "not-a-file.json");
+    ASSERT_FALSE(unusable.IsUsable());
+    EncryptedFileStore store(m_folder, unusable);
+    const auto read = store.Read("user_data");
+    EXPECT_EQ(read.status, EncryptedFileStore::ReadStatus::Failed);
+    EXPECT_NE(read.problem.find("not-a-file.json"), std::string::npos) << read.problem;
+    EXPECT_FALSE(store.Write("user_data", "x"));
+    EXPECT_FALSE(store.LastWriteError().empty());
+    EXPECT_EQ(Files(), (std::vector<std::string>{"user_data"}));
+    EXPECT_EQ(Slurp(m_folder / "user_data"), before);
 }
 
 TEST_F(EncryptedFileStoreTest, DeleteRemovesFileAndBackupOnly) {

@@ -4,9 +4,11 @@
 #include "engine/runtime/Log.h"
 
 #include <csignal>
+#include <sqlite3.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,15 +28,18 @@ protected:
     std::filesystem::path m_file = m_dir / Preferences::FileName;
 };
 
-TEST_F(PreferencesTest, SetSurvivesKillRightAfterItReturns) {
+TEST_F(PreferencesTest, FlushedSetsSurviveAKillAndLaterOnesAreSeenAtOnce) {
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        // No destructor, no Save, no close: the kill comes straight after the last set returns.
+        // No destructor, no Save, no close: the kill comes straight after the flush returns.
         auto* prefs = new Preferences(m_file);
         bool ok = prefs->SetInt("first_time_join_game", 1) && prefs->SetFloat("volume", 0.25f) &&
                   prefs->SetString("daily_reward_day", "03/14/2025 09:00:00_2") && prefs->SetInt("coins", 7) &&
-                  prefs->SetInt("coins", 8);
+                  prefs->SetInt("coins", 8) && prefs->SetInt("gone", 1) && prefs->DeleteKey("gone") && prefs->Flush();
+        // Readers see what is not on disk yet.
+        ok = ok && prefs->SetInt("coins", 9) && prefs->GetInt("coins") == 9 && prefs->HasKey("coins") &&
+             !prefs->HasKey("gone");
         if (!ok) ::_exit(3);
         ::kill(::getpid(), SIGKILL);
         ::_exit(4);
@@ -49,7 +54,58 @@ TEST_F(PreferencesTest, SetSurvivesKillRightAfterItReturns) {
     EXPECT_EQ(prefs.GetInt("first_time_join_game"), 1);
     EXPECT_EQ(prefs.GetFloat("volume"), 0.25f);
     EXPECT_EQ(prefs.GetString("daily_reward_day"), "03/14/2025 09:00:00_2");
-    EXPECT_EQ(prefs.GetInt("coins"), 8);
+    EXPECT_GE(prefs.GetInt("coins"), 8);  // 9 only if its batch made it before the kill
+    EXPECT_FALSE(prefs.HasKey("gone"));
+}
+
+TEST_F(PreferencesTest, ABatchTheDiskRefusesIsKeptAndWrittenLater) {
+    Preferences prefs(m_file);
+    ASSERT_TRUE(prefs.SetInt("coin_earner", 50));
+    ASSERT_TRUE(prefs.Flush());
+
+    // Another process holds the write lock past the store's patience, as a full disk refuses.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(m_file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    LogCapture capture;
+    ASSERT_TRUE(prefs.SetInt("coin_earner", 100));
+    ASSERT_TRUE(prefs.DeleteAll());
+    ASSERT_TRUE(prefs.SetInt("star_earner", 2));
+    EXPECT_FALSE(prefs.Flush());
+    EXPECT_FALSE(prefs.Flush());
+    EXPECT_EQ(capture.Count("cannot write"), 1u) << "logged once, with the reason";
+    EXPECT_TRUE(capture.Contains("locked"));
+    EXPECT_EQ(prefs.GetInt("star_earner"), 2) << "the value in memory stays the truth";
+    EXPECT_FALSE(prefs.HasKey("coin_earner"));
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(prefs.Flush());
+    Preferences reopened(m_file);
+    EXPECT_EQ(reopened.GetInt("star_earner"), 2);
+    EXPECT_FALSE(reopened.HasKey("coin_earner"));
+}
+
+TEST_F(PreferencesTest, TheDatabaseAndItsLogAreTheUsersOnly) {
+    const mode_t umaskBefore = ::umask(0);
+    {
+        Preferences prefs(m_file);
+        ASSERT_TRUE(prefs.SetInt("coins", 1));
+        ASSERT_TRUE(prefs.Flush());
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            struct stat info{};
+            const std::string file = m_file.string() + suffix;
+            ASSERT_EQ(::stat(file.c_str(), &info), 0) << file;
+            EXPECT_EQ(info.st_mode & 0777, 0600u) << file;
+        }
+    }
+    ::umask(umaskBefore);
+    ASSERT_EQ(::chmod(m_file.c_str(), 0644), 0);
+    Preferences reopened(m_file);
+    struct stat info{};
+    ASSERT_EQ(::stat(m_file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u) << "a widened file is put back";
+    EXPECT_EQ(reopened.GetInt("coins"), 1);
 }
 
 TEST_F(PreferencesTest, ValuesKeepTheirType) {
