@@ -42,10 +42,15 @@ std::vector<Canvas*> UiRenderer::CanvasesInDrawOrder() {
 }
 
 void UiRenderer::UpdateLayouts() {
-    for (Canvas* c : CanvasesInDrawOrder()) {
+    std::vector<Canvas*> canvases = CanvasesInDrawOrder();
+    bool changed = canvases != m_laidOut;
+    for (Canvas* c : canvases) {
         c->UpdateCanvasRect();
+        if (c->rectTransform()->subtreeChanged()) changed = true;
         c->rectTransform()->UpdateLayoutTree();
     }
+    if (changed) ++m_layoutEpoch;
+    m_laidOut = std::move(canvases);
 }
 
 void UiRenderer::Draw(Painter& painter) {
