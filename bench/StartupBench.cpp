@@ -105,7 +105,7 @@ double DesktopGame(const fs::path& dir) {
     auto& window = engine.Module<engine::Window>();
     if (!window.Open()) return -1;
     auto& renderer = engine.Module<engine::Renderer>();
-    engine.Module<engine::AudioModule>().Use(engine::MixerAudio::CreateDesktop(engine::SoundManifest::Load()));
+    engine.Module<engine::AudioModule>().Use(engine::MixerAudio::CreateDesktopDeferred(engine::SoundManifest::Load()));
     std::string error;
     if (!ostrivo::WireGameServices(dir, {}, error)) return -1;
     ostrivo::RegisterGameScenes(engine, ostrivo::GameContext{dir, /*headless=*/false});

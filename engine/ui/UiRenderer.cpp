@@ -6,12 +6,14 @@
 #include "engine/runtime/Painter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
+#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 UiRenderer::UiRenderer() {
     m_passId = DrawPasses::Add(DrawPasses::kUi, [this](Painter& painter) { Draw(painter); });
+    LayoutLoader::ReadAhead();  // dialogs opened later are not parsed inside a frame
 }
 
 UiRenderer::~UiRenderer() { DrawPasses::Remove(m_passId); }

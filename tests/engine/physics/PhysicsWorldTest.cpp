@@ -325,7 +325,7 @@ public:
 
 private:
     void Note(const char* what, const Collision& c) {
-        char buffer[96];
+        char buffer[192];
         std::string line = gameObject()->name() + "." + what + "(" + c.gameObject->name() + ")";
         for (const ContactPoint& p : c.contacts) {
             std::snprintf(buffer, sizeof buffer, " %.9g,%.9g,%.9g n%.9g,%.9g s%.9g", p.point.x, p.point.y, p.point.z,

@@ -182,43 +182,43 @@ TEST_F(ButtonTest, HoverEntersAndExits) {
 TEST_F(ButtonTest, HoverFollowsTheSceneUnderAStillPointer) {
     struct Case {
         const char* name;
-        std::function<void(ButtonTest&)> hide, show;
+        std::function<void()> hide, show;
     };
-    auto rect = [](ButtonTest& t) { return static_cast<RectTransform*>(t.image->transform()); };
-    auto graphics = [](ButtonTest& t) { return t.image->gameObject()->GetComponentsInChildren<Graphic>(true); };
+    auto rect = [this] { return static_cast<RectTransform*>(image->transform()); };
+    auto graphics = [this] { return image->gameObject()->GetComponentsInChildren<Graphic>(true); };
     const Case cases[] = {
-        {"deactivated", [](ButtonTest& t) { t.image->gameObject()->SetActive(false); },
-         [](ButtonTest& t) { t.image->gameObject()->SetActive(true); }},
-        {"moved away", [&](ButtonTest& t) { rect(t)->SetAnchoredPosition({0, 300}); },
-         [&](ButtonTest& t) { rect(t)->SetAnchoredPosition({0, -300}); }},
-        {"moved through its transform", [](ButtonTest& t) { t.image->transform()->SetLocalPosition({0, 600, 0}); },
-         [](ButtonTest& t) { t.image->transform()->SetLocalPosition({0, -300, 0}); }},
-        {"shrunk", [&](ButtonTest& t) { rect(t)->SetSizeDelta({200, 60}); },
-         [&](ButtonTest& t) { rect(t)->SetSizeDelta({300, 120}); }},
+        {"deactivated", [this] { image->gameObject()->SetActive(false); },
+         [this] { image->gameObject()->SetActive(true); }},
+        {"moved away", [&] { rect()->SetAnchoredPosition({0, 300}); },
+         [&] { rect()->SetAnchoredPosition({0, -300}); }},
+        {"moved through its transform", [this] { image->transform()->SetLocalPosition({0, 600, 0}); },
+         [this] { image->transform()->SetLocalPosition({0, -300, 0}); }},
+        {"shrunk", [&] { rect()->SetSizeDelta({200, 60}); },
+         [&] { rect()->SetSizeDelta({300, 120}); }},
         // The label covers the button too, so it goes along.
         {"graphics disabled",
-         [&](ButtonTest& t) {
-             for (Graphic* g : graphics(t)) g->SetEnabled(false);
+         [&] {
+             for (Graphic* g : graphics()) g->SetEnabled(false);
          },
-         [&](ButtonTest& t) {
-             for (Graphic* g : graphics(t)) g->SetEnabled(true);
+         [&] {
+             for (Graphic* g : graphics()) g->SetEnabled(true);
          }},
         {"no raycast targets",
-         [&](ButtonTest& t) {
-             for (Graphic* g : graphics(t)) g->SetRaycastTarget(false);
+         [&] {
+             for (Graphic* g : graphics()) g->SetRaycastTarget(false);
          },
-         [&](ButtonTest& t) {
-             for (Graphic* g : graphics(t)) g->SetRaycastTarget(true);
+         [&] {
+             for (Graphic* g : graphics()) g->SetRaycastTarget(true);
          }},
         {"group lets rays through",
-         [](ButtonTest& t) { t.image->gameObject()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); },
-         [](ButtonTest& t) { t.image->gameObject()->GetComponent<CanvasGroup>()->SetBlocksRaycasts(true); }},
+         [this] { image->gameObject()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); },
+         [this] { image->gameObject()->GetComponent<CanvasGroup>()->SetBlocksRaycasts(true); }},
         {"covered by a higher canvas",
-         [](ButtonTest& t) {
+         [this] {
              Canvas* cover = MakeCanvas("Cover", 1);
              ImageBox("Cover", cover->transform(), {0, 0}, {1080, 1920});
          },
-         [](ButtonTest&) {
+         [] {
              if (GameObject* cover = FindGameObject("Cover")) cover->GetComponent<Canvas>()->SetSortingOrder(-1);
          }},
     };
@@ -227,10 +227,10 @@ TEST_F(ButtonTest, HoverFollowsTheSceneUnderAStillPointer) {
         SCOPED_TRACE(c.name);
         MoveTo(still);
         ASSERT_TRUE(button->isPointerInside());
-        c.hide(*this);
+        c.hide();
         Frames(2);
         EXPECT_FALSE(button->isPointerInside()) << "after it went";
-        c.show(*this);
+        c.show();
         Frames(1);
         EXPECT_TRUE(button->isPointerInside()) << "after it came back";
     }
