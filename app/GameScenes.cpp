@@ -4,11 +4,13 @@
 
 #include "core/startup/GameInitializer.h"
 #include "core/startup/GameUtils.h"
-#include "core/startup/HomePlaceholder.h"
 #include "core/config/KSGameConfig.h"
 #include "core/startup/KSSceneManager.h"
 #include "core/startup/LoadingSceneController.h"
+#include "core/profile/KSPlayerPrefsDefine.h"
+#include "core/profile/ProfileManager.h"
 #include "core/profile/SaveSetting.h"
+#include "engine/storage/Preferences.h"
 #include "core/startup/SceneID.h"
 #include "core/startup/UILoadingScreen.h"
 #include "core/dialogs/UIPopUpManager.h"
@@ -17,6 +19,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/ui/LayoutLoader.h"
+#include "home/HomeScene.h"
 #include "level/LevelScene.h"
 
 namespace ostrivo {
@@ -45,12 +48,24 @@ void BuildSplashScreen() {
     BuildScreen<GameInitializer>(GameInitializer::LayoutPath, "GameInitializer");
 }
 
-void BuildHome() {
-    BuildScreen<HomePlaceholder>(HomePlaceholder::LayoutPath, "MenuHome");
-    engine::LayoutLoader::Instantiate(UIPopUpManager::LayoutPath);
-}
+void BuildHome() { BuildHomeScene(); }
 
 }  // namespace
+
+nlohmann::ordered_json GameProfileSummary() {
+    nlohmann::ordered_json out;
+    ProfileManager* profile = ProfileManager::TryInstance();
+    if (profile) {
+        out["level"] = profile->Level();
+        out["coins"] = profile->Coin();
+        out["stars"] = profile->Star();
+    }
+    if (const engine::Preferences* prefs = SaveSetting::Prefs()) {
+        out["pendingCoins"] = KSPlayerPrefsDefine::GetInt(*prefs, KSPlayerPrefsDefine::COIN_EARNER);
+        out["pendingStars"] = KSPlayerPrefsDefine::GetInt(*prefs, KSPlayerPrefsDefine::STAR_EARNER);
+    }
+    return out;
+}
 
 void SetLevelSceneBuilder(std::function<void()> builder) { LevelSceneBuilder() = std::move(builder); }
 

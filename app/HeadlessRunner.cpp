@@ -42,6 +42,7 @@ bool HeadlessRunner::Prepare(std::string* error) {
             return false;
         }
         RegisterGameScenes(*m_engine, GameContext{m_options.dataDir, /*headless=*/true});
+        AddSummaryField("profile", GameProfileSummary);
     }
     return true;
 }

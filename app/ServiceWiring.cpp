@@ -20,16 +20,6 @@ namespace ostrivo {
 
 namespace {
 
-// The account's metadata entries as text; none for metadata that is not a JSON object.
-std::map<std::string, std::string> MetadataOf(const NakamaAccount* account) {
-    std::map<std::string, std::string> entries;
-    if (!account) return entries;
-    const nlohmann::json json = nlohmann::json::parse(account->metadata, nullptr, false);
-    if (!json.is_object()) return entries;
-    for (const auto& [key, value] : json.items()) entries[key] = value.is_string() ? value.get<std::string>() : value.dump();
-    return entries;
-}
-
 // What start-up, scene changes and dialogs ask of the managers.
 void WireStartupHooks() {
     GameHooks& hooks = GameUtils::Hooks();
@@ -48,7 +38,12 @@ void WireStartupHooks() {
     hooks.SetCurrentScreen = [](std::string_view screen) { TrackingManager::Instance()->SetCurrentScreen(std::string(screen)); };
     hooks.IsGameServerInitialized = [] { return NakamaManager::Instance()->IsInitialized(); };
     hooks.HasGameServerAccount = [] { return NakamaManager::Instance()->Account() != nullptr; };
-    hooks.GetUserMetadata = [] { return MetadataOf(NakamaManager::Instance()->Account()); };
+    hooks.GetUserMetadata = [] { return NakamaManager::Instance()->GetUserMetadata(); };
+    hooks.UpdateUserMetadata = [](std::map<std::string, std::string> metadata) {
+        engine::CancellationTokenSource cancel;
+        cancel.CancelAfter(10.0);
+        NakamaManager::Instance()->UpdateUserMetadata(std::move(metadata), {}, {}, cancel.Token());
+    };
     hooks.StartRequestReview = [] { AppReviewManager::Instance()->StartRequestReview(); };
     hooks.CancelDownloadFile = [] { StorageManager::Instance()->CancelDownloadFile(); };
 }

@@ -20,6 +20,19 @@ struct ItemProgression {
                                               engine::Field("PercentComplete", &ItemProgression::PercentComplete)};
 };
 
+// The last pending level reward paid into this record: the preference batch it came from and
+// the amounts. Saved with the credit, so the next visit clears the preferences' pending counters
+// of that batch instead of paying them again.
+struct PendingRewardReceipt {
+    int Batch = -1;
+    int Coin = 0;
+    int Star = 0;
+
+    static constexpr auto Fields = std::tuple{engine::Field("Batch", &PendingRewardReceipt::Batch),
+                                              engine::Field("Coin", &PendingRewardReceipt::Coin),
+                                              engine::Field("Star", &PendingRewardReceipt::Star)};
+};
+
 enum class BuildingType { Barrack = 0, Bank = 1, LightHouse = 2, Port = 3 };
 
 // Records of the army mini-game template: nothing plays it, but they are part of the save file.
@@ -118,6 +131,7 @@ struct UserDataModel {
     std::vector<SongScoreDataModel> ListHighScore;
     std::string AchievementUserValue;
     std::string AchievementPropertiesValue;
+    PendingRewardReceipt LevelRewardReceipt;
 
     static constexpr auto Fields = std::tuple{
         engine::Field("CurrentLevel", &UserDataModel::CurrentLevel),
@@ -181,7 +195,8 @@ struct UserDataModel {
         engine::Field("CountShowRate", &UserDataModel::CountShowRate),
         engine::Field("ListHighScore", &UserDataModel::ListHighScore),
         engine::Field("AchievementUserValue", &UserDataModel::AchievementUserValue),
-        engine::Field("AchievementPropertiesValue", &UserDataModel::AchievementPropertiesValue),    };
+        engine::Field("AchievementPropertiesValue", &UserDataModel::AchievementPropertiesValue),
+        engine::Field("LevelRewardReceipt", &UserDataModel::LevelRewardReceipt),    };
 
     // A new record's avatar: when none is set, a uniformly random one of the nine (0 to 8).
     void GetRandomAvatar();

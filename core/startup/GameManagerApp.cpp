@@ -151,11 +151,20 @@ std::optional<Table> ReadTable(const char* path, const char* listKey) {
     return table;
 }
 
-// Readers find items by id, so an id may stand only once in a list.
+// Readers find items by id, so an id may stand only once in a list. A price of 0 is an
+// ad-unlocked item (or a starter one, with no ads to watch); nothing costs less.
 std::string CheckShopTable(const ListItemDataModel& table) {
     std::set<int> ids;
     for (const ShopItemDataModel& item : table.ListBoats) {
         if (!ids.insert(item.BoatID).second) return "lists the id " + std::to_string(item.BoatID) + " twice";
+    }
+    for (std::size_t i = 0; i < table.ListBoats.size(); ++i) {
+        const ShopItemDataModel& item = table.ListBoats[i];
+        const std::string what = "entry " + std::to_string(i) + " (id " + std::to_string(item.BoatID) + ") ";
+        if (item.Price < 0) return what + "has the price " + std::to_string(item.Price) + " (a price is 0 or more)";
+        if (item.CountAdsToUnlock < 0) {
+            return what + "asks for " + std::to_string(item.CountAdsToUnlock) + " ads (a count is 0 or more)";
+        }
     }
     return {};
 }
@@ -167,10 +176,19 @@ std::string CheckChallengeTable(const ChallengeLevelDataModel& table) {
             return "lists the challenge " + std::to_string(level.IndexChallengeData) + " twice";
         }
     }
+    for (std::size_t i = 0; i < table.ListLevel.size(); ++i) {
+        const ChallengeDataModel& level = table.ListLevel[i];
+        const std::string what = "entry " + std::to_string(i) + " (challenge " + std::to_string(level.IndexChallengeData) + ") ";
+        if (level.LevelToUnlock < 1) {
+            return what + "opens at level " + std::to_string(level.LevelToUnlock) + " (levels are counted from 1)";
+        }
+        if (level.RewardCoin < 0 || level.RewardStar < 0) return what + "has a negative reward";
+    }
     return {};
 }
 
-// What the build dialogs and views rely on: at least one area; per area at most 10 items whose
+// What the build dialogs and views rely on: at least one area; rewards of a known type giving
+// something; per area at most 10 items, each costing a star or more, whose
 // indexes (AvatarID % 10) are 0 .. count - 1; blocks 1 .. count with at most three main entries
 // each, and a main entry in every block that has follow-ups; ids unique over all areas.
 std::string CheckDecorateTable(const ListDecorateItemDataModel& table) {
@@ -183,6 +201,15 @@ std::string CheckDecorateTable(const ListDecorateItemDataModel& table) {
         const int count = static_cast<int>(items.size());
         if (count == 0) return where + "has no item";
         if (count > 10) return where + "has " + std::to_string(count) + " items (at most 10)";
+        for (std::size_t r = 0; r < area.ListReward.size(); ++r) {
+            const DecorateRewardDataModel& reward = area.ListReward[r];
+            const int type = static_cast<int>(reward.Type);
+            const std::string what = where + "reward " + std::to_string(r) + " ";
+            if (type < static_cast<int>(TypeBoosterIngame::AddSlot) || type > static_cast<int>(TypeBoosterIngame::Coin)) {
+                return what + "has the type " + std::to_string(type) + " outside 0..5";
+            }
+            if (reward.Value < 1) return what + "gives " + std::to_string(reward.Value) + " (a reward gives 1 or more)";
+        }
         std::vector<bool> indexTaken(static_cast<std::size_t>(count), false);
         std::vector<int> mains(static_cast<std::size_t>(count) + 1, 0);
         std::vector<bool> hasFollowUp(static_cast<std::size_t>(count) + 1, false);
@@ -208,6 +235,12 @@ std::string CheckDecorateTable(const ListDecorateItemDataModel& table) {
         }
         for (std::size_t b = 1; b < mains.size(); ++b) {
             if (hasFollowUp[b] && mains[b] == 0) return where + "has follow-ups in block " + std::to_string(b) + " but no main entry";
+        }
+        for (const DecorateItemDataModel& item : items) {
+            if (item.Price < 1) {
+                return where + "item " + std::to_string(item.AvatarID) + " has the price " + std::to_string(item.Price) +
+                       " (an item costs 1 star or more)";
+            }
         }
     }
     return {};

@@ -4,7 +4,6 @@
 
 #include "core/startup/GameInitializer.h"
 #include "core/startup/GameManager.h"
-#include "core/startup/HomePlaceholder.h"
 #include "core/startup/KSSceneManager.h"
 #include "core/startup/LoadingSceneController.h"
 #include "core/startup/UILoadingScreen.h"
@@ -45,7 +44,6 @@ void GameUtils::RegisterLayoutComponents() {
     engine::LayoutRegistry::Register<GameInitializer>("GameInitializer");
     engine::LayoutRegistry::Register<LoadingSceneController>("LoadingSceneController");
     engine::LayoutRegistry::Register<UILoadingScreen>("UILoadingScreen");
-    engine::LayoutRegistry::Register<HomePlaceholder>("HomePlaceholder");
     engine::LayoutRegistry::Register<UIPopUpManager>("UIPopUpManager");
     engine::LayoutRegistry::Register<UIPopUpNotification>("UIPopUpNotification");
     engine::LayoutRegistry::Register<UIPopUpRateUs>("UIPopUpRateUs");

@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include "app/HeadlessRunner.h"
-#include "core/startup/HomePlaceholder.h"
 #include "core/profile/KSPlayerPrefsDefine.h"
 #include "core/profile/ProfileManager.h"
 #include "core/profile/SaveSetting.h"
@@ -24,6 +23,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "home/MenuHomeManager.h"
 #include "level/MainGameController.h"
 
 namespace ostrivo {
@@ -149,10 +149,9 @@ TEST_F(GameScenesTest, HomePlayButtonStartsTheLevelThroughTheLoadingScene) {
     const fs::path dir = Folder("play", "");
     auto runner = ReturningPlayerAtHome(dir);
     ASSERT_EQ(runner->engine().scenes().GetActiveScene().buildIndex, SceneID::MenuHome);
-    auto* home = engine::FindObjectOfType<HomePlaceholder>();
+    auto* home = engine::FindObjectOfType<MenuHomeManager>();
     ASSERT_NE(home, nullptr);
-    EXPECT_EQ(home->m_txtLevel->text(), home->LevelText);
-    EXPECT_TRUE(home->LevelText.starts_with("LEVEL "));
+    EXPECT_EQ(home->PlayText(0), "PLAY " + std::to_string(ProfileManager::Instance()->Level() + 1));
     engine::FindGameObject("BtnPlay")->GetComponent<engine::Button>()->Press();
     runner->RunFrames(4 * 60);
     const auto trace = runner->Summary()["sceneTrace"];

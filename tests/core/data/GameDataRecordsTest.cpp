@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/data/ChallengeLevelDataModel.h"
+#include "core/data/EditorDataSetting.h"
 #include "core/startup/ContentTipTrickData.h"
 #include "core/data/GameDataFilePath.h"
 #include "core/data/ListDecorateItemDataModel.h"
@@ -68,6 +69,36 @@ TEST(GameDataRecordsTest, MissingKeysKeepTheirDefaults) {
     EXPECT_EQ(shop.ListBoats[0].Price, 0);  // an ad-unlocked item
     EXPECT_EQ(shop.ListBoats[0].CountAdsToUnlock, 3);
     EXPECT_FALSE(shop.ListBoats[0].CantOpen);
+}
+
+TEST(GameDataRecordsTest, AuthoringRecordsReadTheNumberFromThePictureName) {
+    struct Case {
+        const char* picture;
+        int decorateId;  // characters 18 to 20
+        int shopId;      // from character 8 on
+    };
+    const Case cases[] = {
+        {"decorate_item_pic_012", 12, 0},
+        {"decorate_item_pic_107_big", 107, 0},
+        {"ShopBoat100002", 0, 100002},
+        {"", 0, 0},                  // no picture
+        {"short", 0, 0},
+        {"decorate_item_pic_ab3", 0, 0},
+        {"ShopBoatlarge", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        AreaDecorateDataModelSetting area;
+        area.ListItemInDecorate.push_back({c.picture, DecorateItemDataModel{}});
+        area.ListItemInDecorate[0].DecorateItem.AvatarID = 99;
+        area.SetAvatar();
+        EXPECT_EQ(area.ListItemInDecorate[0].DecorateItem.AvatarID, c.decorateId);
+        ItemShopDataModel shop;
+        shop.Avatar = c.picture;
+        shop.ListBoats[0].AvatarID = 99;
+        shop.SetAvatar();
+        EXPECT_EQ(shop.ListBoats[0].AvatarID, c.shopId);
+    }
 }
 
 TEST(GameDataRecordsTest, ShippedLoadingTipsCoverBothThemes) {

@@ -1,0 +1,19 @@
+#pragma once
+#include <memory>
+
+namespace ostrivo {
+
+class HomeServices;
+
+// Builds the home scene (scene 2): the scene's dialog layer, the home screen with its paged view,
+// tab bar, tutorial and reward flight, and the blocker over the dialogs, all handed one context.
+// Without `services` the parts talk to the game's own managers.
+void BuildHomeScene(std::shared_ptr<HomeServices> services = nullptr);
+
+// The managers as the home scene reaches them (GameHomeServices.cpp).
+std::shared_ptr<HomeServices> MakeGameHomeServices();
+
+// Makes the home layouts' component types known to the layout loader.
+void RegisterHomeLayoutComponents();
+
+}  // namespace ostrivo
