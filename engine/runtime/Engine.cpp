@@ -259,6 +259,12 @@ void Engine::DestroyTree(GameObject* root) {
             }
         }
     }
+    // Nothing freed below may wait in the start queue.
+    if (!m_startQueue.empty()) {
+        for (auto& queued : m_startQueue) {
+            if (queued && queued->m_gameObject->m_destroying) queued = nullptr;
+        }
+    }
     for (GameObject* go : tree) {
         for (const auto& c : go->m_components) {
             if (c->IsBehaviour() && c->m_behaviourIndex < m_behaviours.size() &&
@@ -286,6 +292,7 @@ void Engine::DestroyComponent(Component* c) {
     ++m_sceneEpoch;
     GameObject* go = c->gameObject();
     c->m_destroying = true;
+    std::replace(m_startQueue.begin(), m_startQueue.end(), c, static_cast<Component*>(nullptr));
     if (c->m_enableCalled) {
         c->m_enableCalled = false;
         Guarded(go, [c] { c->OnDisable(); });
@@ -318,18 +325,18 @@ void Engine::CompactBehaviours() {
 }
 
 void Engine::RunStarts() {
-    // Start may create components that queue their own Start: run until the queue is empty.
-    while (!m_startQueue.empty()) {
-        std::vector<Component*> batch;
-        batch.swap(m_startQueue);
-        for (Component* c : batch) {
-            if (!c || c->m_started || c->m_destroying) continue;
-            if (c->m_behaviourIndex >= m_behaviours.size() || m_behaviours[c->m_behaviourIndex] != c) continue;
-            if (!c->isActiveAndEnabled()) continue;  // queued again when enabled
-            c->m_started = true;
-            Guarded(c->gameObject(), [c] { c->Start(); });
-        }
+    // Start may create components that queue their own Start: they join the end of the queue and
+    // run in this same pass, after those queued before them. By index, because a Start may also
+    // destroy a component further on, whose entry then reads null.
+    for (std::size_t i = 0; i < m_startQueue.size(); ++i) {
+        Component* c = m_startQueue[i];
+        if (!c || c->m_started || c->m_destroying) continue;
+        if (c->m_behaviourIndex >= m_behaviours.size() || m_behaviours[c->m_behaviourIndex] != c) continue;
+        if (!c->isActiveAndEnabled()) continue;  // queued again when enabled
+        c->m_started = true;
+        Guarded(c->gameObject(), [c] { c->Start(); });
     }
+    m_startQueue.clear();
 }
 
 void Engine::FixedPhase(double scaledDelta) {

@@ -89,7 +89,8 @@ TEST_F(TransformTest, WorldValuesFollowEveryChangeUpTheChain) {
             case 4: t->SetPosition({value(), 0, value()}); break;
             case 5:
                 if (objects.size() > 4) DestroyImmediate(t->gameObject());
-                objects.emplace_back(GameObject::Create("late", objects.front()->transform()));
+                std::erase_if(objects, [](const Ref<GameObject>& r) { return !r; });
+                objects.emplace_back(GameObject::Create("late", objects.empty() ? nullptr : objects.front()->transform()));
                 break;
         }
         for (const Ref<GameObject>& o : objects) {
