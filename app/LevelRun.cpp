@@ -138,6 +138,9 @@ bool LevelRun::Start(std::string& error) {
     profile->BoatInitialize();
     GameManager::Instance()->RemoteConfigData().ApplyStartupOverride();
     profile->SetLevel(m_options.level);
+    // The review prompt opens over the board from an early level on and takes every press until
+    // it is closed; a stored solution plays the board, so its player has rated already.
+    if (m_options.autoplay) profile->SetIsRated(true);
     if (m_options.theme == "boat") profile->SetIsUseSpine2D(false);
     if (m_options.theme == "dino") profile->SetIsUseSpine2D(true);
 

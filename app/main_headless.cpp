@@ -7,6 +7,7 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/LevelRun.h"
+#include "engine/runtime/Screen.h"
 #include "engine/storage/DataDir.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
     cli.add_option("--frames", options.frames, "frames to run")->check(CLI::NonNegativeNumber)->capture_default_str();
     cli.add_option("--screenshot", options.screenshot, "write a PNG of the last frame");
     cli.add_flag("--demo", options.demo, "run the engine demo scene instead of the game");
+    std::string window;
+    cli.add_option("--window", window, "window size in pixels, WIDTHxHEIGHT (default 1080x1920)");
     std::string services;
     cli.add_option("--services", services, "scenario file for the outside services' stand-ins");
     ostrivo::LevelRunOptions level;
@@ -36,6 +39,15 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         const int code = cli.exit(e);
         return code == 0 ? 0 : 2;
+    }
+    if (!window.empty()) {
+        int w = 0, h = 0;
+        char x = 0, rest = 0;
+        if (std::sscanf(window.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || x != 'x' || w <= 0 || h <= 0) {
+            std::cerr << "ostrivo-headless: --window must read WIDTHxHEIGHT, as 540x960\n";
+            return 2;
+        }
+        engine::Screen::SetSize(w, h);
     }
     auto dir = engine::DataDir::Prepare(dataDir);
     if (!dir) {

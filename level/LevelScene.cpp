@@ -7,7 +7,13 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Resources.h"
 #include "level/map/MapLoader.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutRegistry.h"
 #include "engine/ui/LayoutLoader.h"
 #include "level/booster/LevelBoosterParts.h"
 #include "level/dressing/CameraDepthTextureMode.h"
@@ -20,67 +26,70 @@
 #include "level/limit/UILimitedTimeManager.h"
 #include "level/map/LevelBoard.h"
 #include "level/map/LevelHooks.h"
+#include "level/map/ShipColorType.h"
+#include "level/slot/SlotBarAnimators.h"
 #include "level/slot/UISlotManager.h"
+#include "level/ui/LevelScreenSprites.h"
+#include "level/ui/UIFlashEffect.h"
 #include "level/ui/LevelUiRegistry.h"
 #include "level/ui/UIInGame.h"
 
 namespace ostrivo {
 namespace {
 
-using engine::Color;
+constexpr const char* kDinoFigure = "dino";
+
 using engine::GameObject;
 using engine::RectTransform;
 
-RectTransform* Rect(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
-
-GameObject* UiNode(const char* name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size) {
-    GameObject* go = GameObject::CreateWith<RectTransform>(name, parent);
-    RectTransform* rect = Rect(go);
-    rect->SetAnchors(anchor, anchor);
-    rect->SetPivot({0.5f, 0.5f});
-    rect->SetAnchoredPosition(pos);
-    rect->SetSizeDelta(size);
-    return go;
+// The bar's pictures: per size and colour number in both themes, the pirate and jeep, the bombs;
+// the dinosaur icons also carry their figure and the skin of their colour.
+void SupplyBarPictures(UISlotManager& bar) {
+    const auto figure = engine::SkeletonData::Load(kDinoFigure);
+    for (BoatType size : {BoatType::Small, BoatType::Medium, BoatType::Big}) {
+        std::vector<BoatIconData> boats;
+        std::vector<DinoIconData> dinos;
+        for (int n = 0; n < 2 * kColorsPerFamily; ++n) {
+            BoatIconData boat;
+            boat.sprite = LevelScreenSprites::BoatIcon(size, n);
+            boats.push_back(boat);
+            DinoIconData dino;
+            dino.sprite = LevelScreenSprites::DinoIcon(size, n);
+            const BoatLayer* layer = FindBoatLayer(size, n >= kColorsPerFamily, n % kColorsPerFamily);
+            const std::string skin = layer ? std::string(layer->ColorName()) : std::string();
+            // A figure without this colour's skin would show the wrong colour: the picture instead.
+            if (figure && figure->FindSkin(skin)) {
+                dino.spineAsset = kDinoFigure;
+                dino.skinName = skin;
+            }
+            dinos.push_back(dino);
+        }
+        bar.SetBoatIcons(size, std::move(boats));
+        bar.SetDinoIcons(size, std::move(dinos));
+    }
+    bar.SetSpecialIcons(LevelScreenSprites::SlotPirate, LevelScreenSprites::SlotJeep, LevelScreenSprites::SlotBoomBoat,
+                        LevelScreenSprites::SlotBoomDino);
 }
 
-engine::Text* Label(const char* name, engine::Transform* parent, glm::vec2 pos, glm::vec2 size, int fontSize) {
-    GameObject* go = UiNode(name, parent, {0.5f, 0.5f}, pos, size);
-    auto* text = go->AddComponent<engine::Text>();
-    text->SetFontSize(fontSize);
-    text->SetBold(true);
-    text->SetOutline(3, Color(0.05f, 0.2f, 0.35f, 1));
-    return text;
-}
-
-// The limit panel under the top bar: a bar that empties with the time or the moves left, its
-// count, the level label, and the clock or bomb icon.
-UILimitedTimeManager::Widgets BuildLimitPanel(engine::Transform* screen) {
-    UILimitedTimeManager::Widgets w;
-    GameObject* panel = UiNode("LimitPanel", screen, {0.5f, 1.0f}, {0, -330}, {700, 110});
-    panel->AddComponent<engine::Image>()->SetColor(Color(0.08f, 0.25f, 0.42f, 0.85f));
-    w.parentLimitTime = panel;
-    GameObject* fill = GameObject::CreateWith<RectTransform>("Fill", panel->transform());
-    RectTransform* fillRect = Rect(fill);
-    fillRect->SetAnchors({0, 0.5f}, {0, 0.5f});
-    fillRect->SetPivot({0, 0.5f});
-    fillRect->SetAnchoredPosition({70, 0});
-    fillRect->SetSizeDelta({UILimitedTimeManager::MinSlideWidth + UILimitedTimeManager::SlideRange, 44});
-    w.imgFillTime = fillRect;
-    w.fillPicture = fill->AddComponent<engine::Image>();
-    w.fillPicture->SetColor(Color(0.98f, 0.75f, 0.2f, 1));
-    w.txtLimitTime = Label("TextLimit", panel->transform(), {30, 0}, {300, 70}, 44);
-    w.textLevelLimitTime = Label("TextLevel", panel->transform(), {0, 80}, {500, 50}, 34);
-    w.iconClock = UiNode("IconClock", panel->transform(), {0, 0.5f}, {36, 0}, {64, 64});
-    w.iconClock->AddComponent<engine::Image>()->SetColor(Color(0.95f, 0.95f, 1, 1));
-    w.imgBoomIcon = UiNode("IconBomb", panel->transform(), {0, 0.5f}, {36, 0}, {64, 64});
-    w.imgBoomIcon->AddComponent<engine::Image>()->SetColor(Color(0.15f, 0.15f, 0.18f, 1));
-    GameObject* tip = UiNode("LimitTip", screen, {0.5f, 0.5f}, {0, 200}, {900, 220});
-    w.bgLimitTutorial = tip->AddComponent<engine::Image>();
-    w.bgLimitTutorial->SetColor(Color(1, 1, 1, 0.92f));
-    w.textContentTutorial = Label("TextTip", tip->transform(), {0, 0}, {840, 200}, 40);
-    tip->SetActive(false);
-    panel->SetActive(false);
-    return w;
+// The bar under the screen's slot point: its origin is placed so that the six slots of the
+// frame row are centred on the point (slot i at 118 + 150 i, -110 in the bar's coordinates).
+UISlotManager* BuildBar(GameObject* screenObject) {
+    engine::Transform* icons = screenObject ? screenObject->transform()->Find("SlotPoint/SlotBar/SlotIcons") : nullptr;
+    GameObject* barObject = GameObject::CreateWith<RectTransform>("UISlotManager", icons);
+    auto* bar = barObject->AddComponent<UISlotManager>();
+    SupplyBarPictures(*bar);
+    if (!screenObject) return bar;
+    engine::Transform* screen = screenObject->transform();
+    engine::Transform* frame = screen->Find("SlotPoint/SlotBar");
+    engine::Transform* add = screen->Find("SlotPoint/SlotBar/BtnSlotAdd");
+    engine::Transform* effect = screen->Find("SlotPoint/SlotBar/SlotAddEffect");
+    if (frame) bar->SetAnimSlotBar(SlotBarAnimators::AddActionBeat(*frame->gameObject()));
+    if (effect) effect->gameObject()->AddComponent<UIFlashEffect>();
+    if (add) {
+        bar->SetButtonSlot(add->gameObject(), effect ? effect->gameObject() : nullptr,
+                           SlotBarAnimators::AddActionBeat(*add->gameObject()));
+    }
+    return bar;
 }
 
 constexpr float kFlyInRise = 6.0f;  // world units up the screen
@@ -98,8 +107,16 @@ MapOverride& Override() {
 
 void SetLevelMapOverride(std::string name, std::string tmxText) { Override() = {std::move(name), std::move(tmxText)}; }
 
-void BuildLevelScene() {
+void RegisterLevelScreen() {
     RegisterLevelUi();
+    RegisterLevelScreenSprites();
+    if (!engine::LayoutRegistry::Has("UILimitedTimeManager")) {
+        engine::LayoutRegistry::Register<UILimitedTimeManager>("UILimitedTimeManager");
+    }
+}
+
+void BuildLevelScene() {
+    RegisterLevelScreen();
     LevelBoard board = LevelBoard::Create();
     if (!Override().text.empty() && board.Loader) {
         // Every level plays the given map; the map lists still come from the shipped index.
@@ -109,23 +126,39 @@ void BuildLevelScene() {
         });
     }
     engine::LayoutLoader::Instantiate(UIPopUpManager::LayoutPath);
+    // A press that a widget takes is the UI's: the boat under the widget never hears of it.
+    if (auto* physics = engine::Engine::Current().FindModule<engine::PhysicsWorld>()) {
+        physics->picker().SetUiTakesPress([](glm::vec2 screen) {
+            engine::EventSystem* events = engine::EventSystem::current();
+            return events && !events->RaycastAll(screen).empty();
+        });
+    }
 
     std::string error;
     GameObject* screenObject = engine::LayoutLoader::Instantiate(UIInGame::LayoutPath, nullptr, &error);
     UIInGame* screen = screenObject ? screenObject->GetComponent<UIInGame>() : nullptr;
     if (!screen) engine::Log::Error("level scene: the in-level screen did not load: " + error);
 
-    // The bar sits at the screen's slot point; without the screen it stands alone.
-    engine::Transform* slotPoint = screenObject ? screenObject->transform()->Find("SlotPoint") : nullptr;
-    GameObject* barObject = GameObject::CreateWith<RectTransform>("UISlotManager", slotPoint);
-    auto* bar = barObject->AddComponent<UISlotManager>();
-    // Boats are credited under the bar, where their icons start their flight.
+    UISlotManager* bar = BuildBar(screenObject);
+    GameObject* barObject = bar->gameObject();
+    // Boats are credited under the middle of the bar, where their icons start their flight.
+    engine::Transform* barMiddle = screenObject ? screenObject->transform()->Find("SlotPoint") : nullptr;
     if (board.Channel && board.Channel->placer() && board.Channel->leaveTrigger()) {
-        board.Channel->placer()->SetParts(board.Channel->leaveTrigger()->transform(), barObject->transform(), board.Camera.get());
+        board.Channel->placer()->SetParts(board.Channel->leaveTrigger()->transform(),
+                                          barMiddle ? barMiddle : barObject->transform(), board.Camera.get());
     }
 
-    auto* limits = GameObject::Create("UILimitedTimeManager")->AddComponent<UILimitedTimeManager>();
-    if (screenObject) limits->SetWidgets(BuildLimitPanel(screenObject->transform()));
+    // The limit panel and its tip, over the screen's top; without the screen the manager stands alone.
+    engine::Transform* limitPoint = screenObject ? screenObject->transform()->Find("LimitPoint") : nullptr;
+    GameObject* limitObject = limitPoint ? engine::LayoutLoader::Instantiate(UILimitedTimeManager::LayoutPath, limitPoint, &error) : nullptr;
+    if (limitPoint && !limitObject) engine::Log::Error("level scene: the limit panel did not load: " + error);
+    UILimitedTimeManager* limits = limitObject ? limitObject->GetComponent<UILimitedTimeManager>() : nullptr;
+    if (!limits) limits = GameObject::Create("UILimitedTimeManager")->AddComponent<UILimitedTimeManager>();
+    if (limitObject) {
+        engine::Transform* addTime = screenObject->transform()->Find("TimeBooster/BtnAddTime");
+        limits->SetAnimators(SlotBarAnimators::AddActionBeat(*limitObject->transform()->Find("LimitPanel")->gameObject()),
+                             addTime ? SlotBarAnimators::AddActionBeat(*addTime->gameObject()) : nullptr);
+    }
 
     // Made inactive: its references must be in place before it wakes and loads the level.
     GameObject* controllerObject = GameObject::Create("MainGameController");

@@ -9,6 +9,10 @@ namespace ostrivo {
 // wakes, last of all.
 void BuildLevelScene();
 
+// Makes the level scene's layouts loadable: their components and pictures. Safe to call more
+// than once; BuildLevelScene calls it first.
+void RegisterLevelScreen();
+
 // Plays the map with this text (named `name` in messages) in place of the level's own map; empty
 // text puts the level's own maps back. For the headless runner's --map.
 void SetLevelMapOverride(std::string name, std::string tmxText);

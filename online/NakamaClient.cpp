@@ -216,6 +216,15 @@ engine::Task<NakamaResult<bool>> NakamaClient::UpdateAccount(std::string authTok
     co_return result;
 }
 
+engine::Task<NakamaResult<std::string>> NakamaClient::ListLeaderboardRecordsAroundOwner(
+    std::string authToken, std::string leaderboardId, std::string ownerId, int limit, engine::CancellationToken cancel) {
+    engine::HttpRequest request = Request(engine::HttpMethod::Get, "/v2/leaderboard/" + engine::UrlEncode(leaderboardId) +
+                                                                       "/owner/" + engine::UrlEncode(ownerId));
+    request.query.emplace_back("limit", std::to_string(limit));
+    WithToken(request, authToken);
+    co_return co_await Send(std::move(request), true, cancel);
+}
+
 engine::Task<NakamaResult<std::string>> NakamaClient::Rpc(std::string authToken, std::string id, std::string payload,
                                                           bool repeatable, engine::CancellationToken cancel) {
     engine::HttpRequest request = Request(engine::HttpMethod::Post, "/v2/rpc/" + engine::UrlEncode(id));

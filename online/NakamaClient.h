@@ -47,6 +47,10 @@ public:
     engine::Task<NakamaResult<NakamaAccount>> GetAccount(std::string authToken, engine::CancellationToken cancel = {});
     engine::Task<NakamaResult<bool>> UpdateAccount(std::string authToken, AccountUpdate update,
                                                    engine::CancellationToken cancel = {});
+    // The board's records around `ownerId` (the reply's JSON text: "records", "owner_records").
+    engine::Task<NakamaResult<std::string>> ListLeaderboardRecordsAroundOwner(std::string authToken, std::string leaderboardId,
+                                                                              std::string ownerId, int limit,
+                                                                              engine::CancellationToken cancel = {});
     // The server function's reply payload (its JSON text) for a JSON payload.
     engine::Task<NakamaResult<std::string>> Rpc(std::string authToken, std::string id, std::string payload, bool repeatable,
                                                 engine::CancellationToken cancel = {});

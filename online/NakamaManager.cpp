@@ -475,6 +475,40 @@ engine::Task<NakamaManager::ScoreAndRank> NakamaManager::UpdateScore(int score, 
     co_return ScoreAndRank{score, *rank};
 }
 
+engine::Task<NakamaManager::ScoreAndRank> NakamaManager::GetUserScoreAndRank(std::string leaderboardId,
+                                                                             engine::CancellationToken cancel) {
+    static constexpr ScoreAndRank kNone{-1, -1};
+    if (!CheckReady()) co_return kNone;
+    engine::Ref<NakamaManager> self(this);
+    const std::string owner = m_session->userId;
+    std::shared_ptr<NakamaClient> client = m_client;
+    NakamaResult<std::string> reply =
+        co_await client->ListLeaderboardRecordsAroundOwner(m_session->authToken, leaderboardId, owner, 1, cancel);
+    if (!self) co_return kNone;
+    static constexpr const char* kError = "[Nakama] ListLeaderboardRecordsAroundOwnerAsync: ";
+    if (!reply.Ok()) {
+        engine::Log::Error(kError + reply.error.Text());
+        co_return kNone;
+    }
+    const std::optional<TextMap> page = RpcPayload::ParseObject(*reply.value);
+    const std::optional<std::vector<TextMap>> records =
+        page && page->contains("records") ? RpcPayload::ParseList(page->at("records")) : std::vector<TextMap>{};
+    if (!records) {
+        engine::Log::Error(std::string(kError) + "the records are not a list");
+        co_return kNone;
+    }
+    if (records->empty()) co_return co_await UpdateScore(0, leaderboardId, cancel);
+    for (const TextMap& record : *records) {
+        if (Optional(record, "owner_id") != owner) continue;
+        const std::string score = Optional(record, "score");
+        const auto value = score.empty() ? std::optional<long long>(0) : RpcPayload::ParseInt(score);
+        const auto rank = RpcPayload::ParseInt(Optional(record, "rank"));
+        if (!value || !rank) break;
+        co_return ScoreAndRank{*value, *rank};
+    }
+    co_return kNone;
+}
+
 engine::Task<std::string> NakamaManager::GetLeaderboardMetadata(std::string leaderboardId, engine::CancellationToken cancel) {
     if (!CheckReady()) co_return std::string();
     const nlohmann::json payload = {{"leaderboardId", leaderboardId}};
@@ -539,6 +573,46 @@ engine::Task<std::pair<std::string, std::optional<TournamentData>>> NakamaManage
                               static_cast<int>(RpcPayload::ParseInt(Optional(*tournament, "duration")).value_or(0))};
     }
     co_return std::pair{id, data};
+}
+
+engine::Task<std::optional<NakamaManager::TournamentRanking>> NakamaManager::GetTournamentRanking(
+    TournamentType type, engine::CancellationToken cancel) {
+    if (!CheckReady()) co_return std::nullopt;
+    const nlohmann::json payload = {{"user_id", m_account->User.Id},
+                                    {"tournament_category", std::to_string(static_cast<int>(type))}};
+    NakamaResult<TextMap> reply = co_await CallRpc(Constants::RPC_GetTournamentInfo, payload.dump(), true, cancel);
+    if (!reply.Ok()) {
+        engine::Log::Error(std::string("[Nakama] ") + Constants::RPC_GetTournamentInfo + " error: " + reply.error.Text());
+        co_return std::nullopt;
+    }
+    auto row = [](const TextMap& record) {
+        UserLeaderboardData data;
+        data.userID = Required(record, "owner_id", "a record");
+        data.username = Optional(record, "username");
+        const std::string score = Optional(record, "score");
+        data.score = score.empty() ? 0 : IntOf(score, "a record's score");
+        data.rank = IntOf(Required(record, "rank", "a record"), "a record's rank");
+        return data;
+    };
+    TournamentRanking result;
+    try {
+        const auto records = RpcPayload::ParseList(Optional(*reply.value, "records"));
+        const auto owners = RpcPayload::ParseList(Optional(*reply.value, "owner_records"));
+        if (!records || !owners) throw std::runtime_error("the records are not lists");
+        for (const TextMap& record : *records) result.ranking.players.push_back(row(record));
+        if (!owners->empty()) result.ranking.currentUser = row(owners->front());
+        if (auto tournament = RpcPayload::ParseObject(Optional(*reply.value, "tournament"))) {
+            result.tournament = TournamentData{Optional(*tournament, "title"), Optional(*tournament, "description"),
+                                               RpcPayload::ParseInt(Optional(*tournament, "start_time")).value_or(0),
+                                               static_cast<int>(RpcPayload::ParseInt(Optional(*tournament, "duration")).value_or(0))};
+        }
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("[Nakama] ") + Constants::RPC_GetTournamentInfo + " error: " + e.what());
+        co_return std::nullopt;
+    }
+    result.ranking.fetchedTime = Helpers::GetCurrentUnixTimestamp(engine::WallClock::NowPoint());
+    engine::Log::Info("[Nakama] Get tournament ranking successful!");
+    co_return result;
 }
 
 engine::Task<> NakamaManager::UpdateTournamentScore(int score, Operator op, TournamentType type,

@@ -104,6 +104,8 @@ public:
                                                                     engine::CancellationToken cancel = {});
     // (the submitted score, its rank), or (-1, -1).
     engine::Task<ScoreAndRank> UpdateScore(int score, std::string leaderboardId, engine::CancellationToken cancel = {});
+    // The player's (score, rank) on a board; a player with no record there submits 0 first.
+    engine::Task<ScoreAndRank> GetUserScoreAndRank(std::string leaderboardId, engine::CancellationToken cancel = {});
     engine::Task<std::string> GetLeaderboardMetadata(std::string leaderboardId, engine::CancellationToken cancel = {});
     void UpdateTournamentsData();
     struct TournamentStatus {
@@ -116,6 +118,12 @@ public:
     engine::Task<std::pair<std::string, std::optional<TournamentData>>> JoinTournament(
         TournamentType type, engine::CancellationToken cancel = {});
     engine::Task<> UpdateTournamentScore(int score, Operator op, TournamentType type, engine::CancellationToken cancel = {});
+    struct TournamentRanking {
+        LeaderboardData ranking;
+        std::optional<TournamentData> tournament;
+    };
+    engine::Task<std::optional<TournamentRanking>> GetTournamentRanking(TournamentType type,
+                                                                        engine::CancellationToken cancel = {});
     const std::vector<TextMap>& TournamentsData() const { return m_tournamentsData; }
 
 private:

@@ -1,5 +1,7 @@
 #include "core/startup/LoadingSceneController.h"
 
+#include <cmath>
+
 #include <initializer_list>
 
 #include "core/events/EventDispatcherExtension.h"
@@ -21,6 +23,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutBinder.h"
 #include "engine/ui/Sprite.h"
+#include "core/startup/LoadingTipPictures.h"
 #include "engine/ui/Text.h"
 
 namespace ostrivo {
@@ -49,6 +52,7 @@ bool LoadingSceneController::ReadTips(std::vector<ContentTipTrickData>& boat, st
 }
 
 void LoadingSceneController::Start() {
+    RegisterLoadingTipPictures();
     if (m_isFirstTimeLoading) {
         m_timeLoading = 0;
     } else {
@@ -130,6 +134,8 @@ void LoadingSceneController::LateUpdate() {
     BarText = PercentText(value);
     if (m_imgLoadingPercent) m_imgLoadingPercent->SetFillAmount(BarFill);
     if (m_txtLoadingPercent) m_txtLoadingPercent->SetText(BarText);
+    SpinnerAngle = std::fmod(SpinnerAngle + SpinnerDegreesPerSecond * engine::Time::unscaledDeltaTime(), 360.0f);
+    if (m_loadingSpinner) m_loadingSpinner->SetLocalEulerAngles({0.0f, 0.0f, SpinnerAngle});
 }
 
 void LoadingSceneController::OnDisable() {
@@ -171,6 +177,7 @@ void LoadingSceneController::OnLayoutLoaded(engine::Layout& layout) {
     m_imgIconTip = layout.Find<engine::Image>("ImgIconTip");
     m_titleTip = layout.Find<engine::Text>("TxtTitleTip");
     m_titleContent = layout.Find<engine::Text>("TxtContentTip");
+    if (engine::GameObject* spinner = layout.FindObjectOptional("LoadingSpinner")) m_loadingSpinner = spinner->transform();
 }
 
 }  // namespace ostrivo

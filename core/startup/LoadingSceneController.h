@@ -45,6 +45,7 @@ public:
     engine::Image* m_imgIconTip = nullptr;
     engine::Text* m_titleTip = nullptr;
     engine::Text* m_titleContent = nullptr;
+    engine::Transform* m_loadingSpinner = nullptr;  // optional
 
     // What the scene shows.
     float BarFill = 0;
@@ -54,6 +55,9 @@ public:
     bool AreTipsShown = true;
     std::optional<ContentTipTrickData> ShownTip;
     float TipAlpha = 0;
+    // The spinner turns while the scene waits, so a load held at 0.9 never looks frozen.
+    static constexpr float SpinnerDegreesPerSecond = -100;
+    float SpinnerAngle = 0;
 
     void Start() override;
     void LateUpdate() override;  // after the coroutines: shows what this frame draws

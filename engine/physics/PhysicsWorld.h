@@ -58,6 +58,9 @@ public:
     // last); triggers are skipped.
     Collider* TopmostSolidAt(const glm::vec3& point);
 
+    // The pointer's picking of the board (the scene tells it when the UI takes a press).
+    PointerPicker& picker() { return m_picker; }
+
     // Brings shapes up to date with transforms that changed; steps and queries do it themselves.
     void SyncTransforms();
 

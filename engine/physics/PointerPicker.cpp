@@ -89,6 +89,7 @@ void PointerPicker::Process(PhysicsWorld& world, const Input& input) {
 }
 
 void PointerPicker::Press(GameObject* over, glm::vec2 position) {
+    if (over && m_uiTakesPress && m_uiTakesPress(position)) over = nullptr;
     m_press = over;
     m_pressPosition = position;
     m_dragging = false;

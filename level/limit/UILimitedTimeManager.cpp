@@ -17,6 +17,8 @@
 #include "engine/tween/TweenModule.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutBinder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -58,7 +60,6 @@ void UILimitedTimeManager::OnEnable() {
     RegisterListener(this, Config::OnBoatMove, &UILimitedTimeManager::OnBoatMove);
     RegisterListener(this, Config::CheckEndGame, &UILimitedTimeManager::CheckEndGameStep);
     RegisterListener(this, Config::OnBoatStopMove, &UILimitedTimeManager::CheckEndGameStep);
-    RegisterListener(this, Config::OnBoatLeaveMap, &UILimitedTimeManager::CheckEndGameStep);
     RegisterListener(this, Config::AddStepLeft, &UILimitedTimeManager::DisplayStepLeft);
     RegisterListener(this, Config::OnNewGameStart, &UILimitedTimeManager::OnNewGameStart);
     RegisterListener(this, Config::OnDisableButtonInGame, &UILimitedTimeManager::PauseLimitTime);
@@ -70,11 +71,28 @@ void UILimitedTimeManager::OnDisable() {
     RemoveListener(this, Config::OnBoatMove, &UILimitedTimeManager::OnBoatMove);
     RemoveListener(this, Config::CheckEndGame, &UILimitedTimeManager::CheckEndGameStep);
     RemoveListener(this, Config::OnBoatStopMove, &UILimitedTimeManager::CheckEndGameStep);
-    RemoveListener(this, Config::OnBoatLeaveMap, &UILimitedTimeManager::CheckEndGameStep);
     RemoveListener(this, Config::AddStepLeft, &UILimitedTimeManager::DisplayStepLeft);
     RemoveListener(this, Config::OnNewGameStart, &UILimitedTimeManager::OnNewGameStart);
     RemoveListener(this, Config::OnDisableButtonInGame, &UILimitedTimeManager::PauseLimitTime);
     RemoveListener(this, Config::OnDisableTutorial, &UILimitedTimeManager::HideTutorial);
+}
+
+void UILimitedTimeManager::BindHandlers(engine::LayoutBinder& binder) {
+    binder.Bind("OnButtonTutorial", this, &UILimitedTimeManager::OnButtonTutorial);
+}
+
+void UILimitedTimeManager::OnLayoutLoaded(engine::Layout& layout) {
+    Widgets w;
+    w.parentLimitTime = layout.FindObject("LimitPanel");
+    w.txtLimitTime = layout.Find<engine::Text>("TextLimit");
+    w.imgFillTime = static_cast<engine::RectTransform*>(layout.FindObject("Fill")->transform());
+    w.fillPicture = layout.Find<engine::Image>("Fill");
+    w.textLevelLimitTime = layout.Find<engine::Text>("TextLevel");
+    w.imgBoomIcon = layout.FindObject("IconBomb");
+    w.iconClock = layout.FindObject("IconClock");
+    w.bgLimitTutorial = layout.Find<engine::Image>("LimitTip");
+    w.textContentTutorial = layout.Find<engine::Text>("TextTip");
+    SetWidgets(w);
 }
 
 void UILimitedTimeManager::SetWidgets(const Widgets& widgets) {

@@ -5,6 +5,7 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
+#include "engine/ui/LayoutHooks.h"
 
 namespace engine {
 class Animator;
@@ -21,10 +22,14 @@ class LevelMapLoader;
 // The time and step limits of a level and their panel: the countdown that starts with the first
 // boat move and stands still while the level is not Playing, the move counter, the add-time
 // booster, the one-time tips, and the end of the level when the time or the moves run out. A step
-// level turns normal once no bomb boat is left on the board.
-class UILimitedTimeManager : public engine::Component {
+// level turns normal once no bomb boat is left on the board. Its panel and tip are the layout
+// "UI/UI_LimitPanel", whose root the manager sits on.
+class UILimitedTimeManager : public engine::Component, public engine::LayoutHooks {
 public:
     enum class TypePlay { Normal = 0, Time = 1, Step = 2 };
+    static constexpr const char* LayoutPath = "UI/UI_LimitPanel";
+    static constexpr const char* SlideBarTime = "slide_time";
+    static constexpr const char* SlideBarMoves = "slide_moves";
 
     static constexpr float MinSlideWidth = 80;  // bar width at zero
     static constexpr float SlideRange = 560;    // bar width from zero to full
@@ -39,6 +44,9 @@ public:
     void Update() override;
     // The panel's widgets follow what the manager holds.
     void LateUpdate() override;
+
+    void BindHandlers(engine::LayoutBinder& binder) override;
+    void OnLayoutLoaded(engine::Layout& layout) override;
 
     void SetMapLoader(LevelMapLoader* mapLoader) { m_mapLoader = mapLoader; }
     // The panel's widgets from the in-level screen's layout (each optional). The panel is a child
@@ -76,7 +84,8 @@ public:
     void AddTimeToTimeProgress(const std::any& sender);  // "onboosteraddtime"
     void OnBoatMove(const std::any& sender);             // "onboatmove"
     void DisplayStepLeft(const std::any& sender);        // "addstepleft" (an int), or one move
-    // "checkendgame", "onboatstopmove" and "onboatleavemap".
+    // "checkendgame" and "onboatstopmove" only: a boat that has left the board is still on its way
+    // to the bar, and deciding then would freeze it in the channel.
     void CheckEndGameStep(const std::any& sender);
     void OnNewGameStart(const std::any& sender);
     void HideTutorial(const std::any& sender);
@@ -128,7 +137,7 @@ private:
     engine::Ref<engine::GameObject> m_iconClock;
     engine::Ref<engine::Image> m_bgLimitTutorial;
     engine::Ref<engine::Text> m_textTutorialWidget;
-    std::string m_spriteSlideBars[2];
+    std::string m_spriteSlideBars[2]{SlideBarTime, SlideBarMoves};
     engine::Ref<engine::Animator> m_timeLineAnimator;
     engine::Ref<engine::Animator> m_btnTimeBoosterAnimator;
     std::function<void()> m_switchToNormal;

@@ -166,6 +166,8 @@ void UISlotManager::ExtendSlotList(const std::any& sender) {
         m_countSlotShowing = 0;
         m_maxSlotValue = BaseSlotCount;
         m_currentLevel = LevelIndex();
+        // The sixth slot is locked again: its add button is back in it.
+        if (m_buttonSlot) m_buttonSlot->SetActive(true);
         return;
     }
     const int value = PayloadOr<int>(sender, 1);

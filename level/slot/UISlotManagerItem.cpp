@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/ObjectPool.h"
 #include "engine/tween/TweenModule.h"
@@ -12,6 +13,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "core/config/OstrivoConfig.h"
+#include "level/ui/LevelScreenSprites.h"
+#include "level/ui/UIFlashEffect.h"
 
 namespace ostrivo {
 namespace {
@@ -22,7 +25,16 @@ constexpr float kFigureDelay = 0.025f;
 constexpr float kSpriteBackToPool = 2.0f;
 constexpr float kSpineBackToPool = 1.5f;
 constexpr float kSpineEffectDelay = 0.2f;
+constexpr float kPopSeconds = 0.3f;
 constexpr float kIconSize = 130;  // a slot is 150 wide
+
+float FigureSide(BoatType size) {
+    switch (size) {
+        case BoatType::Small: return 0.66f * kIconSize;
+        case BoatType::Medium: return 0.83f * kIconSize;
+        default: return kIconSize;
+    }
+}
 
 void Play(engine::GameObject* effect) {
     if (!effect) return;
@@ -42,10 +54,30 @@ engine::GameObject* UISlotManagerItem::CreateTemplate(const std::string& name, e
     image->SetRaycastTarget(false);
     icon->SetActive(false);
     item->SetImgIconItem(image);
+    engine::GameObject* figure = engine::GameObject::CreateWith<engine::RectTransform>("Animation", go->transform());
+    static_cast<engine::RectTransform*>(figure->transform())->SetSizeDelta({kIconSize, kIconSize});
+    item->SetAnimation(figure->AddComponent<engine::SkeletonGraphic>());
+    figure->SetActive(false);
+    // Where a pair meets: a burst that flashes once each time it is shown (gold on the sea, green
+    // in the dinosaurs' jungle).
+    auto effect = [&](const char* effectName, engine::Color tint) {
+        engine::GameObject* fx = engine::GameObject::CreateWith<engine::RectTransform>(effectName, go->transform());
+        static_cast<engine::RectTransform*>(fx->transform())->SetSizeDelta({kIconSize * 1.3f, kIconSize * 1.3f});
+        auto* picture = fx->AddComponent<engine::Image>();
+        picture->SetSprite(engine::Sprite::Find(LevelScreenSprites::SlotMerge));
+        picture->SetColor(tint);
+        picture->SetRaycastTarget(false);
+        fx->AddComponent<UIFlashEffect>();
+        fx->SetActive(false);
+        return fx;
+    };
+    item->SetMergeEffects(effect("MergeBoat", {1, 1, 1, 1}), effect("FxMergeDino", {0.6f, 1, 0.5f, 1}));
     return go;
 }
 
 void UISlotManagerItem::SetImgIconItem(engine::Image* image) { m_imgIconItem = image; }
+
+void UISlotManagerItem::SetAnimation(engine::SkeletonGraphic* figure) { m_animation = figure; }
 
 void UISlotManagerItem::SetAnimBoatSlot(engine::Animator* animator) { m_animBoatSlot = animator; }
 
@@ -62,6 +94,7 @@ void UISlotManagerItem::OnDespawned() {
     m_figureAnimation.clear();
     SetAction(false);
     if (m_imgIconItem) m_imgIconItem->gameObject()->SetActive(false);
+    if (m_animation) m_animation->gameObject()->SetActive(false);
 }
 
 float UISlotManagerItem::PositionX() const { return transform()->localPosition().x; }
@@ -105,6 +138,7 @@ float UISlotManagerItem::ShowSlot(const std::string& sprite, bool figure, const 
     m_iconSpineUsed = true;
     m_pictureShown = false;
     if (m_imgIconItem) m_imgIconItem->gameObject()->SetActive(false);
+    if (m_animation) m_animation->gameObject()->SetActive(false);
     m_figureAsset = spineAsset;
     m_figureSkin = skinName;
     StartCoroutine(ShowFigureAfter(kFigureDelay));
@@ -114,7 +148,24 @@ float UISlotManagerItem::ShowSlot(const std::string& sprite, bool figure, const 
 engine::Coroutine UISlotManagerItem::ShowFigureAfter(float seconds) {
     co_await engine::WaitForSeconds(seconds);
     m_figureShown = true;
-    m_figureAnimation = animPopUpString;  // once, not looping
+    if (engine::SkeletonGraphic* figure = m_animation.get()) {
+        // Pairs need the same size: the figure's room in the slot grows with the boat's.
+        const float side = FigureSide(SlotData.BoatType);
+        static_cast<engine::RectTransform*>(figure->transform())->SetSizeDelta({side, side});
+        figure->gameObject()->SetActive(true);
+        figure->SetInitialSkinName(m_figureSkin);
+        figure->SetStartingAnimation(animPopUpString, false);
+        figure->SetSkeletonData(m_figureAsset);
+        figure->Initialize(true);
+    }
+    PlayFigure(animPopUpString);  // once, not looping
+}
+
+void UISlotManagerItem::PlayFigure(const char* animation) {
+    m_figureAnimation = animation;
+    if (engine::SkeletonGraphic* figure = m_animation.get(); figure && figure->valid()) {
+        figure->animationState().SetAnimation(0, animation, false);
+    }
 }
 
 void UISlotManagerItem::MergeItemToCouple(bool isBase, float timeMerge, UISlotManagerItem* slotBase, bool isDino) {
@@ -132,12 +183,18 @@ engine::Coroutine UISlotManagerItem::MergeSprite(bool isBase, float timeMerge, b
     co_await engine::WaitForSeconds(timeMerge);
     if (!isBase) ShowMergeEffect(isDino);
     SetAction(true);
+    // The pair pops away where it met.
+    engine::TweenTargetInfo target = engine::TweenTargetOf(*this);
+    engine::TweenModule::Get()
+        .Value<float>(m_pictureScale, 0.0f, kPopSeconds, [this](const float& s) { SetPictureScale(s); })
+        .SetEase(engine::Ease::InBack)
+        .SetTarget(target.key, target.alive);
     co_await engine::WaitForSeconds(kSpriteBackToPool);
     ReturnToPool();
 }
 
 engine::Coroutine UISlotManagerItem::MergeSpine(bool isBase, float timeMerge, UISlotManagerItem* slotBase) {
-    m_figureAnimation = animPopDownString;
+    PlayFigure(animPopDownString);
     const float baseX = slotBase->PositionX();
     SlideTo(isBase ? PositionX() - m_offsetXAnim : baseX - m_offsetXAnim, timeMerge, true);
     if (isBase) {

@@ -9,6 +9,7 @@ namespace engine {
 class Animator;
 class GameObject;
 class Image;
+class SkeletonGraphic;
 }  // namespace engine
 
 namespace ostrivo {
@@ -38,6 +39,7 @@ public:
 
     // Layout references of the template (optional).
     void SetImgIconItem(engine::Image* image);
+    void SetAnimation(engine::SkeletonGraphic* figure);
     void SetAnimBoatSlot(engine::Animator* animator);
     void SetMergeEffects(engine::GameObject* mergeBoat, engine::GameObject* fxMergeDino);
 
@@ -92,7 +94,10 @@ private:
     std::string m_figureAnimation;
     bool m_mergeEffectShown = false;
     bool m_actionOn = false;
+    void PlayFigure(const char* animation);
+
     engine::Ref<engine::Image> m_imgIconItem;
+    engine::Ref<engine::SkeletonGraphic> m_animation;
     engine::Ref<engine::Animator> m_animBoatSlot;
     engine::Ref<engine::GameObject> m_mergeBoat;
     engine::Ref<engine::GameObject> m_fxMergeDino;

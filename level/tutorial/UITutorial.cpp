@@ -1,5 +1,7 @@
 #include "level/tutorial/UITutorial.h"
 
+#include "engine/ui/LayoutProperties.h"
+
 #include <string_view>
 
 #include "core/events/EventDispatcherExtension.h"
@@ -159,11 +161,15 @@ void UITutorial::ChangeContentTutorial(const std::any& sender) {
     ShowBox();
 }
 
+void UITutorial::ReadLayoutProperties(engine::LayoutProperties& properties) {
+    m_boxRaise = properties.GetFloat("boxRaise", BoxRaise);
+}
+
 void UITutorial::ChangeTutorialPos(const std::any&) {
     if (m_isPosChanged || !m_bgTutorialBox) return;
     m_isPosChanged = true;
     if (auto* rect = dynamic_cast<engine::RectTransform*>(m_bgTutorialBox->transform())) {
-        rect->SetAnchoredPosition(rect->anchoredPosition() + glm::vec2(0, BoxRaise));
+        rect->SetAnchoredPosition(rect->anchoredPosition() + glm::vec2(0, m_boxRaise));
     }
     if (!Remote().IsUseTollgroveFolow) {
         if (m_hideRoutine) StopCoroutine(m_hideRoutine);

@@ -37,7 +37,7 @@ public:
     static constexpr float BoxHideAfter = 6.0f;
     static constexpr float FadeTime = 0.2f;
     static constexpr float HandShift = 10.0f;  // world units along the boat's axis
-    static constexpr float BoxRaise = 200.0f;
+    static constexpr float BoxRaise = 200.0f;  // by default; the layout may set "boxRaise"
     static constexpr const char* AnimHandDown = "animation4";
     static constexpr const char* AnimHandDrag = "animation3";
     static constexpr const char* AnimHandTap = "animation5";
@@ -57,6 +57,10 @@ public:
     const std::string m_textBoat = "boats";
     const std::string m_textDino = "dinosaur";
 
+    // How far "changetutorialpos" moves the box up (layout units).
+    float m_boxRaise = BoxRaise;
+
+    void ReadLayoutProperties(engine::LayoutProperties& properties) override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -1,5 +1,7 @@
 #include "level/ui/UIInGame.h"
 
+#include <algorithm>
+
 #include "core/events/EventDispatcherExtension.h"
 #include "core/events/EventInGameConfig.h"
 #include "core/startup/GameManager.h"
@@ -28,6 +30,7 @@
 #include "level/MainGameController.h"
 #include "level/MainGameControllerSeams.h"
 #include "level/boat/BoatEmotion.h"
+#include "level/map/BoardCamera.h"
 #include "level/map/LevelHooks.h"
 #include "level/map/MapLoader.h"
 #include "level/ui/ButtonBoosterBehaviour.h"
@@ -41,6 +44,7 @@ namespace {
 
 constexpr float kButtonGroupDelay = 1.0f;  // unscaled
 constexpr float kCloudSeconds = 0.5f;
+constexpr float kTileSize = 2.4f;  // world units of a map tile before the board's scale
 
 int PlayerLevel() { return ProfileManager::Instance()->Level(); }
 
@@ -119,6 +123,7 @@ UIInGame::~UIInGame() = default;
 
 void UIInGame::BindHandlers(engine::LayoutBinder& binder) {
     binder.Bind("OnButtonPause", this, &UIInGame::OnButtonPause);
+    binder.Bind("OnButtonSlotAdd", this, &UIInGame::OnButtonSlotAdd);
     binder.Bind("OnButtonShop", this, &UIInGame::OnButtonShop);
     binder.Bind("OnButtonDailyReward", this, &UIInGame::OnButtonDailyReward);
     binder.Bind("OnButtonReplay", this, &UIInGame::OnButtonReplay);
@@ -228,6 +233,7 @@ void UIInGame::ReadMapMetrics() {
     if (!loader) return;
     m_widthRatio = loader->TileMapWidth();
     m_mapRatioScale = loader->MapRatioScale();
+    m_boardHeight = static_cast<float>(loader->TileMapHeight()) * kTileSize * m_mapRatioScale;
 }
 
 void UIInGame::SetMapMetrics(int widthRatio, float mapRatioScale) {
@@ -327,7 +333,8 @@ void UIInGame::OnNewGameStart(const std::any& /*sender*/) {
                                        [cam](const float& size) {
                                            if (cam) cam->SetOrthographicSize(size);
                                        },
-                                       CameraSizeForWidth(m_widthRatio), CameraZoomSeconds)
+                                       std::max(CameraSizeForWidth(m_widthRatio), BoardCamera::SizeToFit(m_boardHeight)),
+                                       CameraZoomSeconds)
                             .SetDelay(CameraZoomDelay)
                             .SetEase(engine::Ease::OutBack)
                             .SetTarget(camera, [cam] { return static_cast<bool>(cam); });
@@ -497,6 +504,10 @@ void UIInGame::OpenLevelDialog(const char* path) {
 void UIInGame::OnButtonPause() {
     LevelSeams::Services().PlayButtonSoundEx();
     OpenLevelDialog(OstrivoConfig::UI_POPUP_PAUSE);
+}
+
+void UIInGame::OnButtonSlotAdd() {
+    if (auto* add = m_arrayButton[static_cast<int>(TypeBoosterIngame::AddSlot)].get()) add->OnButtonAddSlot();
 }
 
 void UIInGame::OnButtonShop() {

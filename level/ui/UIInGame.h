@@ -114,6 +114,8 @@ public:
 
     // Button handlers.
     void OnButtonPause();
+    // The add button in the bar's sixth slot: the add-slot booster's own press.
+    void OnButtonSlotAdd();
     void OnButtonShop();
     void OnButtonDailyReward();
     void OnButtonReplay();
@@ -160,6 +162,7 @@ private:
     engine::Ref<engine::Transform> m_parentEmotion;
 
     int m_widthRatio = 0;
+    float m_boardHeight = 0;  // world units; 0 without a map loader
     float m_mapRatioScale = 1;
     int m_crashCount = 0;
     int m_finishCount = 0;

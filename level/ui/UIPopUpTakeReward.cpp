@@ -35,7 +35,7 @@ void UIPopUpTakeReward::OnLayoutLoaded(engine::Layout& layout) {
     m_fxGetRewardStart = layout.FindObject("FxStart");
     m_fxGetRewardEnd = layout.FindObject("FxEnd");
     m_arrayUI.clear();
-    for (const char* name : {"Title", "BtnGet"}) m_arrayUI.emplace_back(layout.FindObject(name));
+    for (const char* name : {"Panel", "Title", "BtnGet"}) m_arrayUI.emplace_back(layout.FindObject(name));
 }
 
 void UIPopUpTakeReward::Start() {

@@ -40,6 +40,7 @@ namespace {
 
 using Prefs = KSPlayerPrefsDefine;
 constexpr const char* kFigure = "EndGame";
+constexpr const char* kLoseFigure = "EndGameLose";
 constexpr float kLoopAfter = 2.0f;
 constexpr int kRevivalBoatsBack = 3;
 constexpr int kContinueStepsBack = 10;
@@ -118,10 +119,14 @@ void UIPopupEndGame::OnLayoutLoaded(engine::Layout& layout) {
     m_animItemEndGameContinue = layout.Find<engine::SkeletonGraphic>("AnimItemEndGameContinue");
     m_animEndGameNext = layout.Find<engine::SkeletonGraphic>("AnimEndGameNext");
     if (auto figure = LevelUiFigure(kFigure)) {
-        for (engine::SkeletonGraphic* g : {m_animEndGame.get(), m_animButtonEndGame.get(), m_animItemEndGameContinue.get(),
-                                           m_animEndGameNext.get(), m_animButtonReward[0].get(), m_animButtonReward[1].get()}) {
+        for (engine::SkeletonGraphic* g : {m_animButtonEndGame.get(), m_animEndGameNext.get(), m_animButtonReward[0].get(),
+                                           m_animButtonReward[1].get()}) {
             g->SetSkeletonData(figure);
         }
+    }
+    // A lost level is never shown the winner's medal.
+    if (auto figure = LevelUiFigure(kLoseFigure)) {
+        for (engine::SkeletonGraphic* g : {m_animEndGame.get(), m_animItemEndGameContinue.get()}) g->SetSkeletonData(figure);
     }
 }
 

@@ -140,7 +140,9 @@ TEST_F(GameServerTest, TokenClaimsNameTheAccountAndExpire) {
     // A token whose signature does not hold is refused as well.
     m_now -= 61;
     std::string forged = token;
-    forged.back() = forged.back() == 'A' ? 'B' : 'A';
+    // The signature's first letter carries six whole bits (its last may carry padding bits only).
+    char& letter = forged[forged.rfind('.') + 1];
+    letter = letter == 'A' ? 'B' : 'A';
     EXPECT_EQ(m_client->Get("/v2/account", {{"Authorization", "Bearer " + forged}})->status, 401);
 }
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/runtime/Log.h"
+#include "engine/runtime/WallClock.h"
 #include "online/Helpers.h"
 #include "tests/online/OnlineFixture.h"
 #include "tools/gameserver/GameServerStore.h"
@@ -347,6 +348,103 @@ TEST_F(NakamaManagerTest, WonLevelScoreReachesBothBoardsAndThePageShowsTheOwnRow
         EXPECT_EQ(data.currentUser.username, manager->User()->Username);
         EXPECT_EQ(data.currentUser.avatarID, 0);  // no avatar in the metadata yet
     }
+}
+
+}  // namespace
+}  // namespace ostrivo::test
+
+namespace ostrivo::test {
+namespace {
+
+TEST_F(NakamaManagerTest, OwnScoreAndRankSubmitsZeroForANewcomer) {
+    NakamaManager* manager = ReadyManager();
+    auto first = manager->GetUserScoreAndRank(Constants::LeaderboardAllTimeID);
+    ASSERT_TRUE(RunUntil([&] { return first.IsDone(); }));
+    EXPECT_EQ(first.Result(), (NakamaManager::ScoreAndRank{0, 1}));
+    EXPECT_EQ(Requests("POST", "/v2/rpc/clientrpc.leaderboard_submit_score_rpc"), 1);
+
+    auto submitted = manager->UpdateScore(12, Constants::LeaderboardAllTimeID);
+    ASSERT_TRUE(RunUntil([&] { return submitted.IsDone(); }));
+    auto after = manager->GetUserScoreAndRank(Constants::LeaderboardAllTimeID);
+    ASSERT_TRUE(RunUntil([&] { return after.IsDone(); }));
+    EXPECT_EQ(after.Result(), (NakamaManager::ScoreAndRank{12, 1}));
+    EXPECT_EQ(Requests("POST", "/v2/rpc/clientrpc.leaderboard_submit_score_rpc"), 2);
+}
+
+TEST_F(NakamaManagerTest, SceneCopyBesideTheKeptOneSignsInButIsNotReturned) {
+    NakamaManager* kept = MakeManager();
+    NakamaManager* copy = MakeManager();
+    EXPECT_EQ(NakamaManager::Instance(), kept);
+    EXPECT_EQ(kept->gameObject()->name(), NakamaManager::SingletonName);
+    ASSERT_TRUE(RunUntil([&] { return kept->IsReady() && copy->IsReady(); }));
+    EXPECT_EQ(Requests("POST", kDeviceAuth), 2);
+    EXPECT_EQ(kept->User()->Id, copy->User()->Id);  // one device id, one account
+}
+
+TEST_F(NakamaManagerTest, TournamentStateFollowsTheAccountsEntries) {
+    NakamaManager* manager = ReadyManager();
+    const std::int64_t now = engine::WallClock::UnixSeconds();
+    const std::string running = std::to_string(now - 100);
+    const std::string ended = std::to_string(now - 5000);
+    using State = NakamaManager::TournamentState;
+    struct Case {
+        const char* name;
+        nlohmann::json entries;
+        State state;
+        bool claimed;
+        int rank;
+    };
+    const Case cases[] = {
+        {"none of the type", nlohmann::json::array({{{"category", "2"}, {"start_time", running}, {"duration", "1000"}}}),
+         State::Inactive, false, -1},
+        {"running, claimed", nlohmann::json::array({{{"category", "1"}, {"start_time", running}, {"duration", "1000"},
+                                                     {"is_claimed", "true"}, {"rank", "4"}}}),
+         State::ActiveClaimed, true, 4},
+        {"running, not claimed", nlohmann::json::array({{{"category", "1"}, {"start_time", running}, {"duration", "1000"},
+                                                         {"is_claimed", "false"}, {"rank", "4"}}}),
+         State::Active, false, 4},
+        {"running, no claim", nlohmann::json::array({{{"category", "1"}, {"start_time", running}, {"duration", "1000"}}}),
+         State::Active, false, -1},
+        {"ended, claimed", nlohmann::json::array({{{"category", "1"}, {"start_time", ended}, {"duration", "1000"},
+                                                   {"is_claimed", "true"}, {"rank", "2"}}}),
+         State::Inactive, true, 2},
+        {"ended, no claim", nlohmann::json::array({{{"category", "1"}, {"start_time", ended}, {"duration", "1000"}}}),
+         State::Inactive, false, -1},
+        {"no times: skipped", nlohmann::json::array({{{"category", "1"}, {"is_claimed", "true"}, {"rank", "2"}}}),
+         State::Inactive, false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool done = false;
+        manager->UpdateUserMetadata({{"tournaments_data", c.entries.dump()}}, [&] { done = true; });
+        ASSERT_TRUE(RunUntil([&] { return done; }));
+        const NakamaManager::TournamentStatus status = manager->DefineTournamentState(NakamaManager::TournamentType::KingsCup);
+        EXPECT_EQ(status.state, c.state);
+        EXPECT_EQ(status.claimed, c.claimed);
+        EXPECT_EQ(status.rank, c.rank);
+    }
+}
+
+TEST(OnlineHelpers, TimeStampsHashesAndGuestNames) {
+    using std::chrono::milliseconds;
+    const Helpers::TimePoint epoch{};
+    struct Stamp {
+        Helpers::TimePoint at;
+        std::int64_t seconds;
+    };
+    const Stamp stamps[] = {{epoch + milliseconds(400), 0},  {epoch + milliseconds(1500), 2},
+                            {epoch + milliseconds(2500), 2}, {epoch + milliseconds(2501), 3},
+                            {epoch - milliseconds(500), 0},  {epoch + std::chrono::seconds(1'800'000'000), 1'800'000'000}};
+    for (const Stamp& s : stamps) EXPECT_EQ(Helpers::DateTimeToUnixTimestamp(s.at), s.seconds);
+    EXPECT_EQ(Helpers::GetHashString(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(NakamaManager::GeneratedUUID("abc-def"), "e80b501709");  // MD5 of "abcdef"
+    const std::string a = Helpers::NewUuid();
+    EXPECT_NE(a, Helpers::NewUuid());
+
+    const TournamentData day{"", "", 0, 90061};  // 1 day, 1 h, 1 min, 1 s
+    EXPECT_EQ(day.TimeLeft(0), "01:01:01");
+    EXPECT_EQ(day.TimeLeft(90000), "00:01:01");
+    EXPECT_EQ(day.TimeLeft(100000), "00:00:00");
 }
 
 }  // namespace

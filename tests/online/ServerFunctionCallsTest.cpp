@@ -176,5 +176,30 @@ TEST_F(ServerFunctionCallsTest, RankingPageIsReadAsTheServerGivesIt) {
     }
 }
 
+TEST_F(ServerFunctionCallsTest, TournamentCallsNameTheCategoryAndReadTheirReplies) {
+    Reply({{"records", json::array({{{"owner_id", "a"}, {"username", "alice"}, {"score", "40"}, {"rank", "1"}}})},
+           {"owner_records", json::array({{{"owner_id", "me-id"}, {"username", "me-name"}, {"score", ""}, {"rank", "3"}}})},
+           {"tournament", {{"title", "Kings"}, {"description", "d"}, {"start_time", "100"}, {"duration", 60}}}});
+    auto ranking = m_manager->GetTournamentRanking(NakamaManager::TournamentType::Racing);
+    ASSERT_TRUE(RunUntil([&] { return ranking.IsDone(); }));
+    const auto [id, payload] = LastCall();
+    EXPECT_EQ(id, "clientrpc.get_tournament_info");
+    EXPECT_EQ(json::parse(payload), (json{{"user_id", "me-id"}, {"tournament_category", "2"}}));
+    const auto result = ranking.Result();
+    ASSERT_TRUE(result && *result);
+    EXPECT_EQ((*result)->ranking.players.at(0).username, "alice");
+    EXPECT_EQ((*result)->ranking.currentUser.rank, 3);
+    EXPECT_EQ((*result)->ranking.currentUser.score, 0);
+    ASSERT_TRUE((*result)->tournament);
+    EXPECT_EQ((*result)->tournament->title, "Kings");
+    EXPECT_EQ((*result)->tournament->duration, 60);
+
+    Reply({{"message", "ok"}});
+    auto update = m_manager->UpdateTournamentScore(5, NakamaManager::Operator::Increase, NakamaManager::TournamentType::KingsCup);
+    ASSERT_TRUE(RunUntil([&] { return update.IsDone(); }));
+    EXPECT_EQ(json::parse(LastCall().second),
+              (json{{"user_id", "me-id"}, {"operator", "incr"}, {"score", "5"}, {"tournament_category", "1"}}));
+}
+
 }  // namespace
 }  // namespace ostrivo::test

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <iomanip>
 #include <random>
@@ -202,6 +203,8 @@ void GameServer::Routes() {
     m_server->Get("/v2/account", Serve(std::bind(&GameServer::GetAccount, this, _1, _2)));
     m_server->Put("/v2/account", Serve(std::bind(&GameServer::UpdateAccount, this, _1, _2)));
     m_server->Post(R"(/v2/rpc/([A-Za-z0-9_.\-]+))", Serve(std::bind(&GameServer::CallFunction, this, _1, _2)));
+    m_server->Get(R"(/v2/leaderboard/([A-Za-z0-9_]+)/owner/([A-Za-z0-9\-]+))",
+                  Serve(std::bind(&GameServer::RecordsAroundOwner, this, _1, _2)));
     m_server->Get("/json.gp", Serve(std::bind(&GameServer::GeoLocation, this, _1, _2)));
     m_server->set_error_handler([this](const httplib::Request& req, httplib::Response& res) {
         if (res.status == 404 && res.body.empty()) Fail(res, NotFound, "Not Found");
@@ -254,6 +257,8 @@ void GameServer::AuthenticateDevice(const httplib::Request& req, httplib::Respon
     if (req.has_param("username") && !IsValidUsername(username)) {
         return Fail(res, InvalidArgument, "Username invalid, no spaces or control characters allowed.");
     }
+    // Two sign-ins of a new device at once make one account, as a transaction would.
+    std::lock_guard signIn(m_signInMutex);
     if (const std::optional<std::string> existing = m_store->UserOfDevice(deviceId)) {
         const std::optional<UserRow> user = m_store->GetUser(*existing);
         if (!user) return Fail(res, Internal, "Error finding user account.");
@@ -339,6 +344,40 @@ void GameServer::CallFunction(const httplib::Request& req, httplib::Response& re
     const FunctionResult result = m_functions->Call(id, *user, body.get<std::string>(), Now());
     if (result.code != 0) return Fail(res, result.code, result.message);
     Reply(res, json{{"id", id}, {"payload", result.payload}});
+}
+
+void GameServer::RecordsAroundOwner(const httplib::Request& req, httplib::Response& res) {
+    if (!Caller(req, res)) return;
+    const std::string board = req.matches[1];
+    const std::string owner = req.matches[2];
+    std::int64_t limit = 1;
+    if (req.has_param("limit")) {
+        try {
+            limit = std::stoll(req.get_param_value("limit"));
+        } catch (const std::exception&) {
+            return Fail(res, InvalidArgument, "Invalid limit.");
+        }
+        if (limit < 1 || limit > 100) return Fail(res, InvalidArgument, "Invalid limit - limit must be between 1 and 100.");
+    }
+    // 64-bit numbers as strings, and fields at their default left out, as the real interface does.
+    auto recordJson = [](const RecordRow& row) {
+        json record = {{"leaderboard_id", row.leaderboardId}, {"owner_id", row.ownerId}, {"username", row.username},
+                       {"rank", std::to_string(row.rank)}, {"create_time", Rfc3339(row.createTime)},
+                       {"update_time", Rfc3339(row.updateTime)}};
+        if (row.score != 0) record["score"] = std::to_string(row.score);
+        return record;
+    };
+    json records = json::array();
+    json owners = json::array();
+    if (const std::optional<RecordRow> own = m_store->GetRecord(board, owner)) {
+        const std::int64_t first = std::max<std::int64_t>(0, own->rank - 1 - limit / 2);
+        for (const RecordRow& row : m_store->ListRecords(board, first, limit)) records.push_back(recordJson(row));
+        owners.push_back(recordJson(*own));
+    }
+    json reply = json::object();
+    if (!records.empty()) reply["records"] = records;
+    if (!owners.empty()) reply["owner_records"] = owners;
+    Reply(res, reply);
 }
 
 void GameServer::GeoLocation(const httplib::Request&, httplib::Response& res) {

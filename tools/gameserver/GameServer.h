@@ -79,6 +79,7 @@ private:
     void GetAccount(const httplib::Request& req, httplib::Response& res);
     void UpdateAccount(const httplib::Request& req, httplib::Response& res);
     void CallFunction(const httplib::Request& req, httplib::Response& res);
+    void RecordsAroundOwner(const httplib::Request& req, httplib::Response& res);
     void GeoLocation(const httplib::Request& req, httplib::Response& res);
 
     bool HasServerKey(const httplib::Request& req) const;
@@ -94,6 +95,7 @@ private:
     std::thread m_thread;
     int m_port = 0;
     FaultPlan m_faults;
+    std::mutex m_signInMutex;  // a device's look-up and creation as one step
     mutable std::mutex m_logMutex;
     std::vector<RequestLogEntry> m_log;
     std::ofstream m_logFile;

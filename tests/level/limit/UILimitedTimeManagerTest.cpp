@@ -175,6 +175,10 @@ TEST_F(UILimitedTimeManagerTest, TheLastBombBoatOutMakesTheLevelNormal) {
     m_map.Find(2)->moving = true;  // the bomb boat drives out on the last move
     Post(Config::OnBoatStopMove);  // another boat stopping decides nothing while it drives
     m_map.LeaveBoard(2);
+    // Leaving the board decides nothing: the boat is still on its way to the bar.
+    EXPECT_TRUE(m_limits->IsLimitSStep());
+    EXPECT_EQ(m_bus.Count("lockallboatmove"), 0);
+    Post(Config::CheckEndGame);  // the bar has taken it in
     EXPECT_FALSE(m_limits->IsLimitSStep());
     EXPECT_FALSE(m_limits->IsPanelShown());
     EXPECT_EQ(m_switchedToNormal, 1);

@@ -233,9 +233,10 @@ TEST_F(UITutorialTest, TipTextsShowTheBoxOnceAndTheLastStays) {
     // Moved up once, however often it is asked; without the first-levels flow it hides after 6 s.
     engine::RectTransform* rect = static_cast<engine::RectTransform*>(Box()->transform());
     const float y = rect->anchoredPosition().y;
+    m_tutorial->m_boxRaise = 150;  // the shipped layout keeps its box in place
     Post(Config::ChangeTutorialPos);
     Post(Config::ChangeTutorialPos);
-    EXPECT_FLOAT_EQ(rect->anchoredPosition().y, y + UITutorial::BoxRaise);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().y, y + 150);
     Seconds(5.5);
     EXPECT_TRUE(Box()->gameObject()->activeSelf());
     Seconds(1.0);

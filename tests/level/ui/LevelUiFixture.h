@@ -12,6 +12,7 @@
 #include "engine/ui/LayoutLoader.h"
 #include "core/startup/GameUtils.h"
 #include "core/dialogs/UIPopUpManager.h"
+#include "level/LevelScene.h"
 #include "level/ui/LevelDialogs.h"
 #include "level/ui/LevelUiFeatures.h"
 #include "level/ui/LevelUiRegistry.h"
@@ -99,7 +100,7 @@ protected:
     void SetUp() override {
         LevelTest::SetUp();
         LevelUiSeams::SetServices(&m_ui);
-        RegisterLevelUi();
+        RegisterLevelScreen();
         GameUtils::RegisterLayoutComponents();
         engine::LayoutLoader::Instantiate(UIPopUpManager::LayoutPath);  // the scene's dialog layer
         m_savedFeatures = {LevelUiFeatures::Shop, LevelUiFeatures::DailyReward, LevelUiFeatures::Shuffle,

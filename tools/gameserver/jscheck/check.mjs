@@ -99,6 +99,11 @@ async function check(port) {
     assert.equal(ownAccount.display_name, "Skipper", board);
   }
 
+  const around = await client.listLeaderboardRecordsAroundOwner(refreshed, "leaderboard_all_time", session.user_id, 1);
+  assert.equal(around.owner_records.length, 1, "the player's own record around them");
+  assert.equal(around.owner_records[0].score, 12, "scores as 64-bit strings, read back as numbers");
+  assert.equal(around.owner_records[0].rank, 1);
+
   const unknown = await statusOf(client.rpc(refreshed, "no_such.function", {}));
   assert.equal(unknown, 404, "an unknown server function is 404");
 
