@@ -144,6 +144,11 @@ TEST_F(GameServerTest, TokenClaimsNameTheAccountAndExpire) {
     char& letter = forged[forged.rfind('.') + 1];
     letter = letter == 'A' ? 'B' : 'A';
     EXPECT_EQ(m_client->Get("/v2/account", {{"Authorization", "Bearer " + forged}})->status, 401);
+    // Nor one whose last letter differs only in the bits past the signature's end.
+    std::string respelled = token;
+    static constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    respelled.back() = kAlphabet[kAlphabet.find(respelled.back()) ^ 1];  // 32 bytes end on two spare bits
+    EXPECT_EQ(m_client->Get("/v2/account", {{"Authorization", "Bearer " + respelled}})->status, 401);
 }
 
 TEST_F(GameServerTest, RefreshTakesOnlyAValidRefreshToken) {

@@ -117,6 +117,8 @@ std::optional<std::string> SessionTokens::Base64UrlDecode(std::string_view text)
         }
     }
     if (text.size() % 4 == 1) return std::nullopt;
+    // Left-over bits must be zero: one token has one spelling, so a changed letter never passes.
+    if (bits > 0 && (buffer & ((1u << bits) - 1)) != 0) return std::nullopt;
     return out;
 }
 

@@ -30,7 +30,8 @@ struct Window {
     const char* name;
     int width, height;
 };
-inline constexpr Window kWindows[] = {{"Phone540", 540, 960}, {"Phone1080", 1080, 1920}, {"Wide", 1600, 900}};
+inline constexpr Window kWindows[] = {
+    {"Phone540", 540, 960}, {"Phone1080", 1080, 1920}, {"Wide", 1600, 900}, {"Tall", 720, 1600}};
 
 // A rectangle in screen pixels, origin bottom left.
 struct Box {

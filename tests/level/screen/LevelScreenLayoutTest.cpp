@@ -100,6 +100,9 @@ TEST_P(LevelScreenLayout, PanelsAndSlotsOnScreenApartAndTheBoardBetweenThem) {
         const float low = camera->WorldToScreenPoint(p - glm::vec3(0, 0, reach)).y;
         EXPECT_LE(high, topLimit + 1) << "boat " << boat->BoatOder << " reaches under the top panels";
         EXPECT_GE(low, bottomLimit - 1) << "boat " << boat->BoatOder << " reaches under the bar";
+        const float x = camera->WorldToScreenPoint(p).x;
+        EXPECT_GT(x, 0) << "boat " << boat->BoatOder << " off the left of the screen";
+        EXPECT_LT(x, size.x) << "boat " << boat->BoatOder << " off the right of the screen";
     }
     EXPECT_GT(boats, 0) << "the level has boats on the board";
 }
