@@ -37,7 +37,8 @@ bool HeadlessRunner::Prepare(std::string* error) {
         m_engine->scenes().Register(0, "Demo", [] { BuildDemoScene(); });
     } else {
         std::string problem;
-        if (!WireGameServices(m_options.dataDir, m_options.servicesScenario, problem)) {
+        if (!WireGameServices(m_options.dataDir, m_options.servicesScenario, problem, m_options.launchedFromNotification,
+                              m_options.debugMode)) {
             if (error) *error = problem;
             return false;
         }

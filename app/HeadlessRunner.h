@@ -23,6 +23,8 @@ struct HeadlessOptions {
     std::filesystem::path screenshot;  // written after the last frame when set
     bool demo = false;
     std::filesystem::path servicesScenario;  // the stand-ins' script; default from the data folder
+    std::optional<int> launchedFromNotification;  // start as if this notification was tapped
+    bool debugMode = false;                       // honoured by builds with the debug tools
 };
 
 // Runs the game without a window on a virtual clock and reports what happened. Tests drive the

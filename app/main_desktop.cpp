@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <optional>
 
 #include "app/DemoScene.h"
 #include "app/GameScenes.h"
@@ -29,6 +30,11 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", seed, "random seed");
     std::string services;
     cli.add_option("--services", services, "scenario file for the outside services' stand-ins");
+    std::optional<int> launchedFromNotification;
+    cli.add_option("--launched-from-notification", launchedFromNotification,
+                   "start as if the notification with this id was tapped");
+    bool debugMode = false;
+    cli.add_flag("--debug-mode", debugMode, "debug mode (builds with the debug tools only)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -59,7 +65,7 @@ int main(int argc, char** argv) {
         engine.scenes().Register(0, "Demo", [] { ostrivo::BuildDemoScene(); });
     } else {
         std::string error;
-        if (!ostrivo::WireGameServices(*dir, services, error)) {
+        if (!ostrivo::WireGameServices(*dir, services, error, launchedFromNotification, debugMode)) {
             std::cerr << "ostrivo: " << error << "\n";
             return 2;
         }

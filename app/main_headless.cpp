@@ -23,6 +23,9 @@ int main(int argc, char** argv) {
     cli.add_option("--window", window, "window size in pixels, WIDTHxHEIGHT (default 1080x1920)");
     std::string services;
     cli.add_option("--services", services, "scenario file for the outside services' stand-ins");
+    cli.add_option("--launched-from-notification", options.launchedFromNotification,
+                   "start as if the notification with this id was tapped");
+    cli.add_flag("--debug-mode", options.debugMode, "debug mode (builds with the debug tools only)");
     ostrivo::LevelRunOptions level;
     std::optional<int> levelIndex;
     std::string map, script, trace;

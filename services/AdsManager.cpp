@@ -1,7 +1,11 @@
 #include "services/AdsManager.h"
 
 #include "core/events/EventDispatcher.h"
+#include "core/config/KSGameConfig.h"
+#include "core/dialogs/UIPopUpManager.h"
 #include "core/startup/GameManager.h"
+#include "core/startup/GameUtils.h"
+#include "core/startup/UILoadingScreen.h"
 #include "core/profile/KSPlayerPrefsDefine.h"
 #include "core/profile/ProfileManager.h"
 #include "core/config/RemoteConfigDataModel.h"
@@ -13,11 +17,14 @@
 #include "engine/runtime/Time.h"
 #include "engine/services/AndroidBridge.h"
 #include "engine/services/ServiceHub.h"
+#include "engine/ui/LayoutLoader.h"
 #include "engine/storage/Preferences.h"
 #include "services/IronSourceAdsController.h"
 #include "services/KSAdsSettings.h"
 #include "services/KS_MMPEvent.h"
 #include "services/KS_MMPManager.h"
+#include "services/TrackingEventName.h"
+#include "services/TrackingEventParameterName.h"
 #include "services/TrackingManager.h"
 
 namespace ostrivo {
@@ -116,69 +123,70 @@ bool AdsManager::Initialize(RemoteConfigDataModel& remoteConfigData) {
 
 void AdsManager::AttachTrackingHooks(AdsController& c) {
     using Pairs = std::vector<std::string>;
-    c.OnInterstitialRequest = [] { Tracking().LogEventAccumulated("ads_interstitial_request", {}); };
+    c.OnInterstitialRequest = [] { Tracking().LogEventAccumulated(TrackingEventName::ADS_INTERSTITIAL_REQUEST, {}); };
     c.OnInterstitialRequestFailed = [](const std::string& reason) {
-        Tracking().LogEventAccumulated("ads_interstitial_request_failed", Pairs{"reason", reason});
+        Tracking().LogEventAccumulated(TrackingEventName::ADS_INTERSTITIAL_REQUEST_FAILED, Pairs{TrackingEventParameterName::REASON, reason});
     };
-    c.OnInterstitialRequestSuccess = [] { Tracking().LogEventAccumulated("ads_interstitial_request_success", {}); };
+    c.OnInterstitialRequestSuccess = [] { Tracking().LogEventAccumulated(TrackingEventName::ADS_INTERSTITIAL_REQUEST_SUCCESS, {}); };
     c.OnInterstitialShow = [] {
-        Tracking().LogEventAccumulated("ads_interstitial_show", Pairs{"level", LevelText()});
+        Tracking().LogEventAccumulated(TrackingEventName::ADS_INTERSTITIAL_SHOW, Pairs{TrackingEventParameterName::LEVEL, LevelText()});
         KS_MMPManager* mmp = KS_MMPManager::Instance();
         mmp->LogEventWithLevel(mmp->EventInterstitialShow(), ProfileManager::Instance()->Level());
     };
     c.OnInterstitialShowFailed = [](const std::string& reason) {
-        Tracking().LogEventAccumulated("ads_interstitial_show_failed", Pairs{"reason", reason});
+        Tracking().LogEventAccumulated(TrackingEventName::ADS_INTERSTITIAL_SHOW_FAILED, Pairs{TrackingEventParameterName::REASON, reason});
     };
-    c.OnInterstitialShowFinish = [] { Tracking().LogEventAccumulated("ads_interstitial_show_finish", {}); };
-    c.OnInterstitialClick = [] { Tracking().LogEventAccumulated("ads_interstitial_click", {}); };
+    c.OnInterstitialShowFinish = [] { Tracking().LogEventAccumulated(TrackingEventName::ADS_INTERSTITIAL_SHOW_FINISH, {}); };
+    c.OnInterstitialClick = [] { Tracking().LogEventAccumulated(TrackingEventName::ADS_INTERSTITIAL_CLICK, {}); };
     c.OnInterstitialClosed = ViaMainThread([this] {
         EventDispatcher::Instance()->PostEvent(KSEventID::AdsInterstitialClosed);
         m_countTimeInterstitialAds = GameTime();
-        Tracking().LogEventAccumulated("ads_interstitial_closed", Pairs{"placement", m_interstitialPlacement});
+        Tracking().LogEventAccumulated(TrackingEventName::ADS_INTERSTITIAL_CLOSED, Pairs{TrackingEventParameterName::PLACEMENT, m_interstitialPlacement});
     });
-    c.OnInterstitialPaid = [](double value) { Tracking().LogEvent("ads_interstitial_paid", "revenue", value); };
-    c.OnRewardedRequest = [] { Tracking().LogEvent("ads_rewarded_request"); };
+    c.OnInterstitialPaid = [](double value) { Tracking().LogEvent(TrackingEventName::ADS_INTERSTITIAL_PAID, TrackingEventParameterName::REVENUE, value); };
+    c.OnRewardedRequest = [] { Tracking().LogEvent(TrackingEventName::ADS_REWARDED_REQUEST); };
     c.OnRewardedRequestFailed = [this](const std::string& reason) {
-        Tracking().LogEvent("ads_rewarded_request_failed", "reason", reason);
+        Tracking().LogEvent(TrackingEventName::ADS_REWARDED_REQUEST_FAILED, TrackingEventParameterName::REASON, reason);
         if (m_isWaitingAdsRewardedShow) m_isRewardedLoadFailed = true;
     };
-    c.OnRewardedRequestSuccess = [] { Tracking().LogEvent("ads_rewarded_request_success"); };
+    c.OnRewardedRequestSuccess = [] { Tracking().LogEvent(TrackingEventName::ADS_REWARDED_REQUEST_SUCCESS); };
     c.OnRewardedShow = [this] {
-        Tracking().LogEvent("ads_rewarded_show", Pairs{"placement", m_rewardedPlacement, "level", LevelText()});
+        Tracking().LogEvent(TrackingEventName::ADS_REWARDED_SHOW, Pairs{TrackingEventParameterName::PLACEMENT, m_rewardedPlacement, TrackingEventParameterName::LEVEL, LevelText()});
         KS_MMPManager::Instance()->LogEventAdsRewarded(ProfileManager::Instance()->Level(), m_rewardedPlacement);
         EventDispatcher::Instance()->PostEvent(KSEventID::RewardedAdShow);
     };
     c.OnRewardedShowFailed = [this](const std::string& reason) {
-        Tracking().LogEvent("ads_rewarded_show_failed", Pairs{"placement", m_rewardedPlacement, "reason", reason});
+        Tracking().LogEvent(TrackingEventName::ADS_REWARDED_SHOW_FAILED, Pairs{TrackingEventParameterName::PLACEMENT, m_rewardedPlacement, TrackingEventParameterName::REASON, reason});
     };
     c.OnRewardedShowFinish = [this] {
-        Tracking().LogEvent("ads_rewarded_show_finish", Pairs{"placement", m_rewardedPlacement});
+        Tracking().LogEvent(TrackingEventName::ADS_REWARDED_SHOW_FINISH, Pairs{TrackingEventParameterName::PLACEMENT, m_rewardedPlacement});
     };
     c.OnRewardedClosed = ViaMainThread([this] {
+        HideOverlay();
         EventDispatcher::Instance()->PostEvent(KSEventID::RewardedAdClosed);
-        Tracking().LogEvent("ads_rewarded_closed", Pairs{"placement", m_rewardedPlacement});
+        Tracking().LogEvent(TrackingEventName::ADS_REWARDED_CLOSED, Pairs{TrackingEventParameterName::PLACEMENT, m_rewardedPlacement});
     });
-    c.OnRewardedPaid = [](double value) { Tracking().LogEvent("ads_rewarded_paid", "revenue", value); };
-    c.BannerClicked = ViaMainThread([] { Tracking().LogEvent("ads_banner_click"); });
-    c.OnBannerPaid = [](double value) { Tracking().LogEvent("ads_banner_paid", "revenue", value); };
+    c.OnRewardedPaid = [](double value) { Tracking().LogEvent(TrackingEventName::ADS_REWARDED_PAID, TrackingEventParameterName::REVENUE, value); };
+    c.BannerClicked = ViaMainThread([] { Tracking().LogEvent(TrackingEventName::ADS_BANNER_CLICK); });
+    c.OnBannerPaid = [](double value) { Tracking().LogEvent(TrackingEventName::ADS_BANNER_PAID, TrackingEventParameterName::REVENUE, value); };
     c.OnAppOpenRequest = [this] {
         IsAppOpenAdsLoaded = false;
-        Tracking().LogEventAccumulated("ads_appopen_request", {});
+        Tracking().LogEventAccumulated(TrackingEventName::ADS_APPOPEN_REQUEST, {});
     };
     c.OnAppOpenRequestFailed = [this](const std::string& reason) {
         IsAppOpenAdsLoaded = false;
-        Tracking().LogEventAccumulated("ads_appopen_request_failed", Pairs{"reason", reason});
+        Tracking().LogEventAccumulated(TrackingEventName::ADS_APPOPEN_REQUEST_FAILED, Pairs{TrackingEventParameterName::REASON, reason});
     };
     c.OnAppOpenRequestSuccess = [this] {
         IsAppOpenAdsLoaded = true;
-        Tracking().LogEventAccumulated("ads_appopen_request_success", {});
+        Tracking().LogEventAccumulated(TrackingEventName::ADS_APPOPEN_REQUEST_SUCCESS, {});
     };
-    c.OnAppOpenShow = [] { Tracking().LogEventAccumulated("ads_appopen_show", {}); };
+    c.OnAppOpenShow = [] { Tracking().LogEventAccumulated(TrackingEventName::ADS_APPOPEN_SHOW, {}); };
     c.OnAppOpenShowFailed = [](const std::string& reason) {
-        Tracking().LogEventAccumulated("ads_appopen_show_failed", Pairs{"reason", reason});
+        Tracking().LogEventAccumulated(TrackingEventName::ADS_APPOPEN_SHOW_FAILED, Pairs{TrackingEventParameterName::REASON, reason});
     };
-    c.OnAppOpenClosed = ViaMainThread([] { Tracking().LogEventAccumulated("ads_appopen_closed", {}); });
-    c.OnAppOpenPaid = [](double value) { Tracking().LogEvent("ads_appopen_paid", "revenue", value); };
+    c.OnAppOpenClosed = ViaMainThread([] { Tracking().LogEventAccumulated(TrackingEventName::ADS_APPOPEN_CLOSED, {}); });
+    c.OnAppOpenPaid = [](double value) { Tracking().LogEvent(TrackingEventName::ADS_APPOPEN_PAID, TrackingEventParameterName::REVENUE, value); };
     c.OnAdImpression = [](const std::string& platform, const std::string& source, const std::string& unit,
                           const std::string& format, double revenue, const std::string& currency) {
         Tracking().LogAdImpression(platform, source, unit, format, revenue, currency);
@@ -200,7 +208,7 @@ bool AdsManager::ShowInterstitialAdsBoat(const std::string&) {
     if (now - m_countTimeInterstitialAds < gap) return false;
     if (now - m_countTimeRewardedAds < remote.RewardedTimeShow) return false;
     if (!IsInterstitialAdsLoaded()) {
-        Tracking().LogEventAccumulated("ads_interstitial_show_notready", {});
+        Tracking().LogEventAccumulated(TrackingEventName::ADS_INTERSTITIAL_SHOW_NOT_READY, {});
         return false;
     }
     CountGamePlayAds = 0;
@@ -242,7 +250,7 @@ bool AdsManager::ShowInterstitialAds(bool forceShowAds, const std::string& place
             return true;
         }
     }
-    Tracking().LogEventAccumulated("ads_interstitial_show_notready", {});
+    Tracking().LogEventAccumulated(TrackingEventName::ADS_INTERSTITIAL_SHOW_NOT_READY, {});
     return false;
 }
 
@@ -271,6 +279,7 @@ void AdsManager::ViewRewardedVideo(Action viewAdsSuccess, Action viewAdsFailure,
     // The caller's callback never runs inside an SDK callback: always at the next frame.
     auto wrap = [this](Action callback) {
         return ViaMainThread([this, callback] {
+            HideOverlay();
             if (callback) callback();
             m_countTimeRewardedAds = GameTime();
         });
@@ -287,16 +296,19 @@ void AdsManager::ViewRewardedVideo(Action viewAdsSuccess, Action viewAdsFailure,
         return;
     }
     m_isWaitingAdsRewardedShow = true;
+    ShowOverlay();
     if (!controller.IsRewardedVideoLoaded()) {
         StartCoroutine(WaitToShowRewarded(success, failure, showAdsNotAvailable));
         return;
     }
     controller.ShowRewardedVideo(success, failure);
-    Tracking().LogEventAccumulated("ads_rewarded_show_ready", {});
+    Tracking().LogEventAccumulated(TrackingEventName::ADS_REWARDED_SHOW_READY, {});
 }
 
 engine::Coroutine AdsManager::WaitToShowRewarded(Action success, Action failure, bool showAdsNotAvailable) {
     EventDispatcher::Instance()->PostEvent(KSEventID::AdsStartWaitToShow);
+    // A failure reported before this wait belongs to an earlier request.
+    m_isRewardedLoadFailed = false;
     float elapsed = 0;
     const float limit = Remote().RewardedAdsTimeWaitLoad;
     const bool keepWaiting = Remote().RewardedAdsKeepLoading;
@@ -306,7 +318,7 @@ engine::Coroutine AdsManager::WaitToShowRewarded(Action success, Action failure,
         if (CurrentAdsController && CurrentAdsController->IsRewardedVideoLoaded()) {
             CurrentAdsController->ShowRewardedVideo(success, failure);
             EventDispatcher::Instance()->PostEvent(KSEventID::AdsWaitCompleted);
-            Tracking().LogEventAccumulated("ads_rewarded_show_ready", {});
+            Tracking().LogEventAccumulated(TrackingEventName::ADS_REWARDED_SHOW_READY, {});
             co_return;
         }
         if (m_isRewardedLoadFailed) {
@@ -317,6 +329,7 @@ engine::Coroutine AdsManager::WaitToShowRewarded(Action success, Action failure,
         if (keepWaiting && elapsed > kKeepLoadingLimit) break;
     }
     NoAdsToShow(success, failure, showAdsNotAvailable);
+    HideOverlay();
     EventDispatcher::Instance()->PostEvent(KSEventID::AdsWaitCompleted);
 }
 
@@ -327,13 +340,34 @@ void AdsManager::NoAdsToShow(Action showAdsSuccess, Action showAdsFailed, bool s
         return;
     }
     if (showAdsFailed) showAdsFailed();
-    Tracking().LogEventAccumulated("ads_rewarded_show_notready", {});
-    if (showAdsNotAvailable) {
-        // The notification dialog comes with the popup framework; until then the message is logged.
-        const std::string message = IsNetworkNotAvailable() ? "No network available, please connect to the network and try again!"
-                                                            : "No ads available";
-        engine::Log::Info("[Ads] Failed: " + message);
+    Tracking().LogEventAccumulated(TrackingEventName::ADS_REWARDED_SHOW_NOT_READY, {});
+    if (showAdsNotAvailable) ShowNoAdsNotice();
+}
+
+void AdsManager::ShowNoAdsNotice() {
+    std::string title = GameUtils::Localize("FAILED");
+    if (title.empty()) title = "Failed";
+    std::string message;
+    if (IsNetworkNotAvailable()) {
+        message = "No network available, please connect to the network and try again!";
+    } else {
+        message = GameUtils::Localize("NO_ADS_AVAILABLE");
+        if (message.empty()) message = "No ads available";
     }
+    engine::Log::Info("[Ads] " + title + ": " + message);
+    // The dialog belongs to the scene's popup manager; a scene without one shows nothing.
+    if (UIPopUpManager* popUps = UIPopUpManager::Instance()) popUps->CreateNotificationPopUp(title, message, nullptr);
+}
+
+void AdsManager::ShowOverlay() {
+    // Start-up builds the overlay; a run that began in another scene gets it here, with its look.
+    if (!UILoadingScreen::TryInstance()) engine::LayoutLoader::Instantiate(UILoadingScreen::LayoutPath);
+    UILoadingScreen::Instance()->OnLoadingScreen(true, false);
+}
+
+void AdsManager::HideOverlay() {
+    // Hidden on every way out of a rewarded request; nothing to do when it was never made.
+    if (UILoadingScreen* overlay = UILoadingScreen::TryInstance()) overlay->OffLoadingScreen(false, false);
 }
 
 bool AdsManager::HasVideoRewawrded() {
@@ -392,6 +426,10 @@ void AdsManager::ShowAppOpenAds() {
     CurrentAdsController->ShowAppOpen();
 }
 
-bool AdsManager::IsAdsAvailable() { return true; }
+bool AdsManager::IsAdsAvailable() {
+    // Never made here: the configuration belongs to the start-up scene.
+    const KSGameConfig* config = KSGameConfig::TryInstance();
+    return !(config && config->IsSkipAds());
+}
 
 }  // namespace ostrivo

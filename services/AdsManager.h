@@ -68,7 +68,7 @@ public:
     void HideMREC();
     int GetMRECHeight();
     void ShowAppOpenAds();
-    // False only under the debug skip-ads switch, which this build does not have yet.
+    // False only under the debug skip-ads switch (debug mode with IsSkipAds set).
     bool IsAdsAvailable();
 
     bool isInit() const { return m_isInit; }
@@ -79,6 +79,11 @@ private:
     void AttachTrackingHooks(AdsController& controller);
     engine::Coroutine WaitToShowRewarded(Action success, Action failure, bool showAdsNotAvailable);
     void NoAdsToShow(Action showAdsSuccess, Action showAdsFailed, bool showAdsNotAvailable);
+    // The "no ads" notification dialog: "Failed" and why, localized where the terms have texts.
+    void ShowNoAdsNotice();
+    // The blocking overlay while a rewarded ad is awaited.
+    void ShowOverlay();
+    void HideOverlay();
     const RemoteConfigDataModel& Remote() const;
     // Runs on the main thread at the next frame, from any thread, while the manager lives.
     Action ViaMainThread(Action action);

@@ -1,6 +1,8 @@
 #include "services/AppReviewManager.h"
 
 #include "engine/services/ServiceHub.h"
+#include "services/TrackingEventName.h"
+#include "services/TrackingEventParameterName.h"
 #include "services/TrackingManager.h"
 
 namespace ostrivo {
@@ -8,7 +10,7 @@ namespace ostrivo {
 void AppReviewManager::StartRequestReview() { StartCoroutine(RequestReview()); }
 
 engine::Coroutine AppReviewManager::RequestReview() {
-    TrackingManager::Instance()->LogEvent("app_review_start");
+    TrackingManager::Instance()->LogEvent(TrackingEventName::APP_REVIEW_START);
     m_reviewManager = &engine::ServiceHub::Review();
     // The tasks live in members: the waits below poll them through `this` only.
     m_request = m_reviewManager->RequestReviewFlow();
@@ -23,7 +25,7 @@ engine::Coroutine AppReviewManager::RequestReview() {
     m_playReviewInfo.reset();
     m_reviewManager = nullptr;
     const bool failed = m_flow.IsFaulted() || m_flow.IsCanceled();
-    TrackingManager::Instance()->LogEvent("app_review_finish", "id", std::string(failed ? "fail" : "success"));
+    TrackingManager::Instance()->LogEvent(TrackingEventName::APP_REVIEW_FINISH, TrackingEventParameterName::ID, std::string(failed ? "fail" : "success"));
 }
 
 }  // namespace ostrivo

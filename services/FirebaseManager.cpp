@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <set>
+#include <string_view>
 
 #include "core/events/EventDispatcher.h"
 #include "core/startup/GameManager.h"
@@ -41,6 +43,13 @@ std::optional<RemoteConfigValue> ValueFor(RemoteConfigFieldType type, const engi
             return std::nullopt;
     }
     return std::nullopt;
+}
+
+// One warning per field and run: a bad value comes back with every fetch.
+void WarnOnce(std::string_view field, const std::string& message) {
+    static std::set<std::string, std::less<>> warned;
+    if (!warned.emplace(field).second) return;
+    engine::Log::Warning(message);
 }
 
 engine::Coroutine SetUserPropertyWhenReady(std::string value) {
@@ -90,8 +99,16 @@ void FirebaseManager::InitializeRemoteConfig() {
 void FirebaseManager::ApplyRemoteValues(const engine::AnalyticsService& service, RemoteConfigDataModel& record) {
     for (const RemoteConfigField& field : RemoteConfigDataModel::FieldTable()) {
         try {
-            std::optional<RemoteConfigValue> value = ValueFor(field.type, service.GetValue(field.name));
-            if (value) field.set(record, *value);
+            const engine::RemoteValue remote = service.GetValue(field.name);
+            // No value at all: the service would hand an empty text, which would blank a text and
+            // switch off a bool whose default is on. The field keeps what it holds.
+            if (remote.source == engine::RemoteValue::Source::Static) continue;
+            std::optional<RemoteConfigValue> value = ValueFor(field.type, remote);
+            if (value) {
+                field.set(record, *value);
+            } else {
+                WarnOnce(field.name, "remote value of " + std::string(field.name) + " has the wrong form; kept");
+            }
         } catch (const std::exception& e) {
             engine::Log::Warning("remote value " + std::string(field.name) + " kept: " + e.what());
         }

@@ -52,13 +52,7 @@ double IronSourceAdsController::RetryDelay(int failuresInARow) {
 }
 
 int IronSourceAdsController::BannerHeightFor(int width, int height, float dpi) {
-    const float d = dpi > 0 ? dpi : 160.0f;
-    const float w = static_cast<float>(width) / d, h = static_cast<float>(height) / d;
-    const float longSide = static_cast<float>(std::max(width, height));
-    const float shortSide = static_cast<float>(std::max(1, std::min(width, height)));
-    const float units = (std::sqrt(w * w + h * h) > 6.5f && longSide / shortSide < 2.0f) ? 90.0f : 50.0f;
-    // Halves go to the even neighbour.
-    return static_cast<int>(std::nearbyint(d * units / 160.0f));
+    return engine::SmartBannerHeight(width, height, dpi);
 }
 
 void IronSourceAdsController::RetryLater(int failuresInARow, void (IronSourceAdsController::*load)()) {
@@ -363,9 +357,11 @@ void IronSourceAdsController::HandleHidden(const engine::AdInfo& info) {
 
 void IronSourceAdsController::HandleImpression(const engine::AdInfo& info) {
     const double revenue = info.revenue.value_or(0.0);
-    Raise(OnAdImpression, AD_PLATFORM, info.adNetwork, info.adUnit, info.placement, revenue, CURRENCY);
-    Raise(OnPaidMMP, info.adNetwork, revenue, CURRENCY);
-    Raise(OnAdPaid, revenue, CURRENCY);
+    // The network's own currency code; the fixed one only when it reports none.
+    const std::string currency = info.currency.empty() ? std::string(CURRENCY) : info.currency;
+    Raise(OnAdImpression, AD_PLATFORM, info.adNetwork, info.adUnit, info.placement, revenue, currency);
+    Raise(OnPaidMMP, info.adNetwork, revenue, currency);
+    Raise(OnAdPaid, revenue, currency);
     if (info.adUnit == REWARDED_VIDEO) Raise(OnRewardedPaid, revenue);
     else if (info.adUnit == INTERSTITIAL) Raise(OnInterstitialPaid, revenue);
     else if (info.adUnit == BANNER) Raise(OnBannerPaid, revenue);
@@ -436,7 +432,7 @@ void IronSourceAdsController::ShowAppOpen() {
         Raise(OnAppOpenPaid, revenue);
         const std::string currency = value.currencyCode;
         OnMain<>([this, revenue, currency] {
-            Raise(OnAdImpression, AD_PLATFORM, "admob", "admob", "AppOpenAds", revenue, CURRENCY);
+            Raise(OnAdImpression, AD_PLATFORM, "admob", "admob", "AppOpenAds", revenue, currency);
             Raise(OnPaidMMP, "", revenue, currency);
             Raise(OnAdPaid, revenue, currency);
         })();

@@ -2,6 +2,9 @@
 
 #include "core/events/EventDispatcher.h"
 #include "engine/runtime/Coroutine.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Log.h"
+#include "engine/runtime/Resources.h"
 #include "engine/services/ServiceHub.h"
 #include "services/MMPAdjust.h"
 
@@ -9,21 +12,42 @@ namespace ostrivo {
 
 namespace {
 
-engine::Coroutine ReplayQueueAfter(double seconds, std::deque<std::function<void()>>& queue) {
+engine::Coroutine ReplayQueueAfter(double seconds, BoundedActionQueue& queue) {
     co_await engine::WaitForSeconds(seconds);
-    while (!queue.empty()) {
-        std::function<void()> action = std::move(queue.front());
-        queue.pop_front();
-        action();
-    }
+    queue.Drain();
 }
 
 }  // namespace
 
+MMPSettings MMPSettings::FromResources() {
+    MMPSettings settings;
+    std::optional<std::string> text = engine::Resources::LoadText("KSMMPSettings");
+    if (!text) {
+        engine::Log::Error("[MMP] no KSMMPSettings resource; attribution tokens are empty");
+        return settings;
+    }
+    if (!engine::FromJsonText(*text, settings)) {
+        engine::Log::Error("[MMP] KSMMPSettings is not a JSON object; attribution tokens are empty");
+        return MMPSettings{};
+    }
+    return settings;
+}
+
+KS_MMPManager* KS_MMPManager::Place(MMPSettings settings) {
+    if (KS_MMPManager* live = TryInstance()) return live;
+    engine::GameObject* go = engine::GameObject::Create("KS_MMPManager");
+    go->SetActive(false);
+    KS_MMPManager* manager = go->AddComponent<KS_MMPManager>();
+    manager->Configure(std::move(settings));
+    go->SetActive(true);
+    return manager;
+}
+
 void KS_MMPManager::ResetStatics() {
     m_mmpBridge.reset();
     m_initCompleted = false;
-    m_queueEvents.clear();
+    m_queueEvents.Clear();
+    m_queueEvents.SetCapacity(kQueueCapacity);
 }
 
 void KS_MMPManager::InitSingleton() {
@@ -48,7 +72,16 @@ void KS_MMPManager::StartService() {
     m_adjustConfig->environment = "production";
     m_adjustConfig->logLevel = "suppress";
     m_adjustConfig->allowSuppressLogLevel = true;
-    m_adjustConfig->launchDeferredDeepLink = true;
+    // A deferred deep link comes from outside the game: it is noted, never opened.
+    m_adjustConfig->launchDeferredDeepLink = false;
+    m_adjustConfig->deferredDeepLinkReceived = [](const std::string& link) {
+        // Outside text: no control characters in the log, and a bounded length.
+        std::string shown = link.substr(0, 200);
+        for (char& c : shown) {
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+        }
+        engine::Log::Info("[MMP] deferred deep link received, not opened: " + shown);
+    };
     engine::ServiceHub::Attribution().Start(*m_adjustConfig);
     InstallBridge();
 }
@@ -65,7 +98,7 @@ void KS_MMPManager::SendOrQueue(std::function<void(IMMPBridge&)> call) {
         call(*m_mmpBridge);
         return;
     }
-    m_queueEvents.push_back([call = std::move(call)] {
+    m_queueEvents.Push([call = std::move(call)] {
         if (m_mmpBridge) call(*m_mmpBridge);
     });
 }

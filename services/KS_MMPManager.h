@@ -4,10 +4,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/events/SingletonMono.h"
 #include "engine/services/AttributionService.h"
+#include "engine/storage/JsonRecord.h"
+#include "services/BoundedActionQueue.h"
 #include "services/IMMPBridge.h"
 
 namespace ostrivo {
@@ -25,6 +28,22 @@ struct MMPSettings {
     std::string EventLevelCompleted;
     std::string EventCurrencyEarn;
     std::string EventCurrencySpend;
+
+    static constexpr auto Fields = std::tuple{
+        engine::Field("isManualSetup", &MMPSettings::isManualSetup),
+        engine::Field("appID", &MMPSettings::appID),
+        engine::Field("isWaitCallbackSetup", &MMPSettings::isWaitCallbackSetup),
+        engine::Field("EventInterstitialShow", &MMPSettings::EventInterstitialShow),
+        engine::Field("EventRewardedShow", &MMPSettings::EventRewardedShow),
+        engine::Field("EventLevelStart", &MMPSettings::EventLevelStart),
+        engine::Field("EventLevelFail", &MMPSettings::EventLevelFail),
+        engine::Field("EventLevelCompleted", &MMPSettings::EventLevelCompleted),
+        engine::Field("EventCurrencyEarn", &MMPSettings::EventCurrencyEarn),
+        engine::Field("EventCurrencySpend", &MMPSettings::EventCurrencySpend)};
+
+    // The start-up scene's values, from the resource "KSMMPSettings"; the defaults (and a logged
+    // error) when it is missing or not a JSON object.
+    static MMPSettings FromResources();
 };
 
 // The attribution front: turns the game's level, ad and currency events into token events with
@@ -41,6 +60,9 @@ public:
 
     // Takes effect when set before the manager's creation handler runs (an inactive object).
     void Configure(MMPSettings settings) { m_settings = std::move(settings); }
+    // The manager as the start-up scene holds it: placed with `settings` before its creation
+    // handler runs. Nothing when one is live already.
+    static KS_MMPManager* Place(MMPSettings settings);
     const MMPSettings& settings() const { return m_settings; }
     const std::string& EventInterstitialShow() const { return m_settings.EventInterstitialShow; }
     const std::string& EventRewardedShow() const { return m_settings.EventRewardedShow; }
@@ -61,6 +83,10 @@ public:
 
     static bool IsInitCompleted() { return m_initCompleted; }
     static std::size_t QueuedCount() { return m_queueEvents.size(); }
+    static std::size_t DroppedCount() { return m_queueEvents.DroppedCount(); }
+    static void SetQueueCapacity(std::size_t capacity) { m_queueEvents.SetCapacity(capacity); }
+    // Calls held at most before the bridge is installed; the oldest go first.
+    static constexpr std::size_t kQueueCapacity = 1000;
     // A new run in the same process (tests): no bridge, nothing queued.
     static void ResetStatics();
 
@@ -79,7 +105,7 @@ private:
 
     static inline std::unique_ptr<IMMPBridge> m_mmpBridge;
     static inline bool m_initCompleted = false;
-    static inline std::deque<std::function<void()>> m_queueEvents;
+    static inline BoundedActionQueue m_queueEvents{"MMP", kQueueCapacity};
 };
 
 }  // namespace ostrivo

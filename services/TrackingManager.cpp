@@ -12,6 +12,9 @@
 #include "engine/storage/Preferences.h"
 #include "services/FirebaseManager.h"
 #include "services/KS_MMPManager.h"
+#include "services/TrackingEventName.h"
+#include "services/TrackingEventParameterName.h"
+#include "services/TrackingEventParameterValue.h"
 
 namespace ostrivo {
 
@@ -46,11 +49,7 @@ void TrackingManager::OnDisable() {
 }
 
 void TrackingManager::OnLogFirebaseQueueEvent(const std::any&) {
-    while (!m_queueActionFirebase.empty()) {
-        std::function<void()> action = std::move(m_queueActionFirebase.front());
-        m_queueActionFirebase.pop_front();
-        action();
-    }
+    m_queueActionFirebase.Drain();
 }
 
 void TrackingManager::SendOrQueue(const std::string& eventName, Parameters parameters) {
@@ -58,7 +57,7 @@ void TrackingManager::SendOrQueue(const std::string& eventName, Parameters param
         Send(eventName, parameters);
         return;
     }
-    m_queueActionFirebase.push_back([eventName, parameters = std::move(parameters)] { Send(eventName, parameters); });
+    m_queueActionFirebase.Push([eventName, parameters = std::move(parameters)] { Send(eventName, parameters); });
 }
 
 void TrackingManager::LogEvent(const std::string& eventName) { SendOrQueue(eventName, {}); }
@@ -73,7 +72,7 @@ void TrackingManager::LogEvent(const std::string& eventName, const std::string& 
 }
 
 void TrackingManager::LogEvent(const std::string& eventName, const std::string& parameterValue) {
-    SendOrQueue(eventName, {{"id", parameterValue}});
+    SendOrQueue(eventName, {{TrackingEventParameterName::ID, parameterValue}});
 }
 
 void TrackingManager::LogEvent(const std::string& eventName, const std::vector<std::string>& parametersString) {
@@ -87,28 +86,28 @@ void TrackingManager::LogEvent(const std::string& eventName, Parameters paramete
 void TrackingManager::LogEventAccumulated(const std::string& eventName, const std::vector<std::string>& eventParams) {
     if (eventParams.size() % 2 != 0) return;
     Parameters parameters = TextPairs(eventParams);
-    parameters.push_back({"connection", GetConnectStatus()});
+    parameters.push_back({TrackingEventParameterName::CONNECTION, GetConnectStatus()});
     const int count = ReadCount(eventName);
     WriteCount(eventName, count + 1);
-    parameters.push_back({"accumulated_count", std::int64_t{count}});
+    parameters.push_back({TrackingEventParameterName::ACCUMULATED_COUNT, std::int64_t{count}});
     SendOrQueue(eventName, std::move(parameters));
 }
 
 void TrackingManager::LogLevelStart(int levelName) {
-    LogEvent("level_start", "level", std::to_string(levelName));
+    LogEvent(TrackingEventName::LEVEL_START, TrackingEventParameterName::LEVEL, std::to_string(levelName));
     KS_MMPManager* mmp = KS_MMPManager::Instance();
     mmp->LogEventWithLevel(mmp->EventLevelStart(), levelName);
     LogCheckpoint(levelName);
 }
 
 void TrackingManager::LogLevelFail(int levelName) {
-    LogEvent("level_fail", "level", std::to_string(levelName));
+    LogEvent(TrackingEventName::LEVEL_FAIL, TrackingEventParameterName::LEVEL, std::to_string(levelName));
     KS_MMPManager* mmp = KS_MMPManager::Instance();
     mmp->LogEventWithLevel(mmp->EventLevelFail(), levelName);
 }
 
 void TrackingManager::LogLevelCompleted(int levelName) {
-    LogEvent("level_completed", "level", std::to_string(levelName));
+    LogEvent(TrackingEventName::LEVEL_COMPLETED, TrackingEventParameterName::LEVEL, std::to_string(levelName));
     KS_MMPManager* mmp = KS_MMPManager::Instance();
     mmp->LogEventWithLevel(mmp->EventLevelCompleted(), levelName);
 }
@@ -124,29 +123,29 @@ void TrackingManager::LogCheckpoint(int index) {
 
 void TrackingManager::LogVirtualCurrencyEarn(const std::string& currencyName, std::int64_t value, const std::string& source,
                                              int level) {
-    SendOrQueue("earn_virtual_currency", {{"virtual_currency_name", currencyName},
-                                          {"value", value},
-                                          {"source", source},
-                                          {"level", std::int64_t{level}}});
+    SendOrQueue(TrackingEventName::EARN_VIRTUAL_CURRENCY, {{TrackingEventParameterName::VIRTUAL_CURRENCY_NAME, currencyName},
+                                          {TrackingEventParameterName::VALUE, value},
+                                          {TrackingEventParameterName::SOURCE, source},
+                                          {TrackingEventParameterName::LEVEL, std::int64_t{level}}});
     KS_MMPManager::Instance()->LogCurrencyEarn(currencyName, static_cast<int>(value), source, level);
 }
 
 void TrackingManager::LogVirtualCurrencySpend(const std::string& currencyName, std::int64_t value,
                                               const std::string& itemName, int level) {
-    SendOrQueue("spend_virtual_currency", {{"virtual_currency_name", currencyName},
-                                           {"value", value},
-                                           {"item_name", itemName},
-                                           {"level", std::int64_t{level}}});
+    SendOrQueue(TrackingEventName::SPEND_VIRTUAL_CURRENCY, {{TrackingEventParameterName::VIRTUAL_CURRENCY_NAME, currencyName},
+                                           {TrackingEventParameterName::VALUE, value},
+                                           {TrackingEventParameterName::ITEM_NAME, itemName},
+                                           {TrackingEventParameterName::LEVEL, std::int64_t{level}}});
     KS_MMPManager::Instance()->LogCurrencySpend(currencyName, static_cast<int>(value), itemName, level);
 }
 
 std::string TrackingManager::GetBoosterCurrencyName(TypeBoosterIngame type) {
     switch (type) {
-        case TypeBoosterIngame::Shuffle: return "booster_shuffle";
-        case TypeBoosterIngame::Remove: return "booster_octopus";
-        case TypeBoosterIngame::Revival: return "booster_revive";
-        case TypeBoosterIngame::AddTime: return "booster_addtime";
-        default: return "booster_extraslot";
+        case TypeBoosterIngame::Shuffle: return TrackingEventParameterValue::BOOSTER_SHUFFLE;
+        case TypeBoosterIngame::Remove: return TrackingEventParameterValue::BOOSTER_OCTOPUS;
+        case TypeBoosterIngame::Revival: return TrackingEventParameterValue::BOOSTER_REVIVE;
+        case TypeBoosterIngame::AddTime: return TrackingEventParameterValue::BOOSTERADD_TIME;
+        default: return TrackingEventParameterValue::BOOSTER_EXTRASLOT;
     }
 }
 
@@ -161,10 +160,10 @@ void TrackingManager::LogBoosterSpend(TypeBoosterIngame type, int value, const s
 void TrackingManager::LogAdImpression(const std::string& adPlatform, const std::string& adSource,
                                       const std::string& adUnitName, const std::string& adFormat, double revenue,
                                       const std::string& revenueCurrency) {
-    Parameters parameters{{"ad_platform", adPlatform}, {"ad_source", adSource}, {"ad_unit_name", adUnitName},
-                          {"ad_format", adFormat},     {"value", revenue},      {"currency", revenueCurrency}};
-    SendOrQueue("ks_ad_impression", parameters);
-    SendOrQueue("ad_impression", std::move(parameters));
+    Parameters parameters{{TrackingEventParameterName::AD_PLATFORM, adPlatform}, {TrackingEventParameterName::AD_SOURCE, adSource}, {TrackingEventParameterName::AD_UNIT_NAME, adUnitName},
+                          {TrackingEventParameterName::AD_FORMAT, adFormat},     {TrackingEventParameterName::VALUE, revenue},      {TrackingEventParameterName::CURRENCY, revenueCurrency}};
+    SendOrQueue(TrackingEventName::KS_AD_IMPRESSION, parameters);
+    SendOrQueue(TrackingEventName::AD_IMPRESSION, std::move(parameters));
 }
 
 void TrackingManager::LogLTVCheckPoint(int day, double checkpoint) {
@@ -175,14 +174,15 @@ void TrackingManager::LogLTVCheckPoint(int day, double checkpoint) {
     if (OnLogLTVCheckpoint) OnLogLTVCheckpoint(name);
 }
 
-void TrackingManager::LogAdsRewarded(const std::string& placement) { LogEvent("view_ads_to_" + placement); }
+void TrackingManager::LogAdsRewarded(const std::string& placement) { LogEvent(TrackingEventName::VIEW_ADS_TO + placement); }
 
 void TrackingManager::SetCurrentScreen(const std::string& screenName) {
     FirebaseManager::Instance()->SetCurrentScreen(screenName);
 }
 
 std::string TrackingManager::GetConnectStatus() {
-    return engine::ServiceHub::Android().IsNetworkReachable() ? "online" : "offline";
+    return engine::ServiceHub::Android().IsNetworkReachable() ? TrackingEventParameterValue::ONLINE
+                                                             : TrackingEventParameterValue::OFFLINE;
 }
 
 int TrackingManager::GetEventAccumulatedCount(const std::string& eventName) {

@@ -11,6 +11,7 @@
 #include "core/events/SingletonMono.h"
 #include "core/config/TypeBoosterIngame.h"
 #include "engine/services/AnalyticsService.h"
+#include "services/BoundedActionQueue.h"
 
 namespace ostrivo {
 
@@ -66,8 +67,13 @@ public:
     // The stored count of the name, stored again plus one.
     int GetEventAccumulatedCount(const std::string& eventName);
 
+    // Events held at most while the service is not ready; the oldest go first.
+    static constexpr std::size_t kQueueCapacity = 2000;
+
     // For tests and tools.
     std::size_t QueuedCount() const { return m_queueActionFirebase.size(); }
+    std::size_t DroppedCount() const { return m_queueActionFirebase.DroppedCount(); }
+    void SetQueueCapacity(std::size_t capacity) { m_queueActionFirebase.SetCapacity(capacity); }
 
 private:
     void OnLogFirebaseQueueEvent(const std::any& payload);
@@ -76,7 +82,7 @@ private:
     int ReadCount(const std::string& key) const;
     void WriteCount(const std::string& key, int value);
 
-    std::deque<std::function<void()>> m_queueActionFirebase;
+    BoundedActionQueue m_queueActionFirebase{"Analytics", kQueueCapacity};
     std::map<std::string, int, std::less<>> m_memoryCounts;
     bool m_listening = false;
 };

@@ -1,9 +1,12 @@
 #include "core/config/UIButtonGMTool.h"
 
 #include "core/config/KSGameConfig.h"
+#include "core/dialogs/PopUpAppearType.h"
+#include "core/dialogs/UIPopUpManager.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Resources.h"
+#include "engine/ui/LayoutBinder.h"
 
 namespace ostrivo {
 
@@ -21,9 +24,16 @@ void UIButtonGMTool::OnButtonGMTool() {
         engine::Log::Error("[GMTool] \"" + m_prefabGMTool + "\" is not a layout; nothing opened");
         return;
     }
-    // The panel opens through the popup manager once the panel is built: the layout does not
-    // exist until then, so this is not reached.
-    engine::Log::Error("[GMTool] the debug panel cannot be opened in this build");
+    UIPopUpManager* popUps = UIPopUpManager::Instance();
+    if (!popUps) {
+        engine::Log::Warning("[GMTool] this scene has no popup manager; the debug dialog opens where there is one");
+        return;
+    }
+    popUps->CreatePopUp(m_prefabGMTool, PopUpAppearType::None, 0.4f, glm::vec3(0.0f), true, true, false);
+}
+
+void UIButtonGMTool::BindHandlers(engine::LayoutBinder& binder) {
+    binder.Bind("OnButtonGMTool", this, &UIButtonGMTool::OnButtonGMTool);
 }
 
 }  // namespace ostrivo

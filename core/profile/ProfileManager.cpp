@@ -6,7 +6,10 @@
 #include "core/achievements/BoatAchievementManager.h"
 #include "core/events/EventDispatcherExtension.h"
 #include "core/events/EventInGameConfig.h"
+#include "core/config/TypeBoosterIngame.h"
+#include "core/data/ListItemDataModel.h"
 #include "core/startup/GameManager.h"
+#include "core/startup/GameUtils.h"
 #include "core/profile/KSPlayerPrefsDefine.h"
 #include "core/config/OstrivoConfig.h"
 #include "core/config/RemoteConfigDataModel.h"
@@ -196,7 +199,10 @@ void ProfileManager::ConfigNewUser() {
     AddItemShark(100001);
     AddItemTrail(100001);
     SetTenLevelFirstType(GameManager::Instance()->RemoteConfigData().TenLevelFirstType);
-    // The five free boosters are logged as earnings here once the analytics sink is built.
+    for (TypeBoosterIngame type : {TypeBoosterIngame::Shuffle, TypeBoosterIngame::Remove, TypeBoosterIngame::AddSlot,
+                                   TypeBoosterIngame::Revival, TypeBoosterIngame::AddTime}) {
+        GameUtils::LogBoosterEarn(static_cast<int>(type), 1, "free", 1);
+    }
 }
 
 template <class T>
@@ -254,17 +260,18 @@ void ProfileManager::SetCoin(int value) {
     SaveLocalUserData(false);
 }
 
-void ProfileManager::CurrencyCoinEarn(int value, const std::string& /*source*/, int level) {
+void ProfileManager::CurrencyCoinEarn(int value, const std::string& source, int level) {
     if (level <= 0) level = Level();
-    (void)level;  // with the source, the analytics sink's earning log, once it is built
+    GameUtils::LogVirtualCurrencyEarn("coin", value, source, level);
     UserData().Coin += value;
     PostEvent(this, KSEventID::CoinChanged);
     SaveLocalUserData(true);
 }
 
-void ProfileManager::CurrencyCoinSpend(int value, const std::string& /*itemID*/, int level) {
+void ProfileManager::CurrencyCoinSpend(int value, const std::string& itemID, int level) {
     if (level <= 0) level = Level();
-    (void)level;  // with the item, the analytics and attribution spending logs, once they are built
+    // The analytics spend carries its own attribution mirror: one attribution event per spend.
+    GameUtils::LogVirtualCurrencySpend("coin", value, itemID, level);
     UserData().Coin -= value;
     PostEvent(this, KSEventID::CoinChanged);
     SaveLocalUserData(true);
@@ -283,6 +290,40 @@ bool ProfileManager::IsBoatUnlocked(int ID) { return Contains(UserData().ListBoa
 bool ProfileManager::IsMapUnlocked(int ID) { return Contains(UserData().ListMapUnlocked, ID); }
 bool ProfileManager::IsSharkUnlocked(int ID) { return Contains(UserData().ListSharkUnlocked, ID); }
 bool ProfileManager::IsTrailUnlocked(int ID) { return Contains(UserData().ListTrailUnlocked, ID); }
+
+namespace {
+
+int OrderOf(const ListItemDataModel& table, int id) {
+    for (std::size_t i = 0; i < table.ListBoats.size(); ++i) {
+        if (table.ListBoats[i].BoatID == id) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+}  // namespace
+
+int ProfileManager::GetBoatOderById(int id) { return OrderOf(GameManager::Instance()->ListBoatsData(), id); }
+int ProfileManager::GetMapOderById(int id) { return OrderOf(GameManager::Instance()->ListMapsData(), id); }
+int ProfileManager::GetSharkOderById(int id) { return OrderOf(GameManager::Instance()->ListSharksData(), id); }
+int ProfileManager::GetTrailOderById(int id) { return OrderOf(GameManager::Instance()->ListTrailsData(), id); }
+
+int ProfileManager::GetRandomMapID(bool getOder, bool isSecond) {
+    const std::vector<ShopItemDataModel>& maps = GameManager::Instance()->ListMapsData().ListBoats;
+    int wanted = isSecond ? 2 : 1;
+    for (std::size_t i = 0; i < maps.size(); ++i) {
+        if (IsMapUnlocked(maps[i].BoatID)) continue;
+        if (--wanted == 0) return getOder ? static_cast<int>(i) : maps[i].BoatID;
+    }
+    return 0;
+}
+
+int ProfileManager::GetRandomSharkID(bool getOder) {
+    const std::vector<ShopItemDataModel>& sharks = GameManager::Instance()->ListSharksData().ListBoats;
+    for (std::size_t i = 0; i < sharks.size(); ++i) {
+        if (IsSharkUnlocked(sharks[i].BoatID)) return getOder ? static_cast<int>(i) : sharks[i].BoatID;
+    }
+    return 0;
+}
 
 void ProfileManager::AddDecorItem(int ID) { AddOwned(&UserDataModel::ListCurrentDecorItemUnlocked, ID); }
 

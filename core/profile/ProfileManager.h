@@ -106,6 +106,15 @@ public:
     bool IsMapUnlocked(int ID);
     bool IsSharkUnlocked(int ID);
     bool IsTrailUnlocked(int ID);
+    // The item's position in its shop table, or -1.
+    int GetBoatOderById(int id);
+    int GetMapOderById(int id);
+    int GetSharkOderById(int id);
+    int GetTrailOderById(int id);
+    // The first map not owned (the second with isSecond), as its position or its id; 0 for none.
+    int GetRandomMapID(bool getOder, bool isSecond);
+    // The first shark owned, as its position or its id; 0 for none.
+    int GetRandomSharkID(bool getOder);
 
     // Decoration progress in the current area.
     void AddDecorItem(int ID);

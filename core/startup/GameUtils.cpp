@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "core/config/UIButtonGMTool.h"
+#include "core/debug/FPS.h"
+#include "core/debug/GMManager.h"
 #include "core/startup/GameInitializer.h"
 #include "core/startup/GameManager.h"
 #include "core/startup/KSSceneManager.h"
@@ -48,6 +51,9 @@ void GameUtils::RegisterLayoutComponents() {
     engine::LayoutRegistry::Register<UIPopUpNotification>("UIPopUpNotification");
     engine::LayoutRegistry::Register<UIPopUpRateUs>("UIPopUpRateUs");
     engine::LayoutRegistry::Register<UIPopUpUpdateGame>("UIPopUpUpdateGame");
+    engine::LayoutRegistry::Register<GMManager>("GMManager");
+    engine::LayoutRegistry::Register<FPS>("FPS");
+    engine::LayoutRegistry::Register<UIButtonGMTool>("UIButtonGMTool");
 }
 
 void GameUtils::LoadMiniGame() {
@@ -100,6 +106,18 @@ void GameUtils::LogEventAccumulated(std::string_view eventName) {
 
 void GameUtils::LogEvent(std::string_view eventName, const GameHooks::EventParams& params) {
     if (auto& hook = Hooks().LogEvent) hook(eventName, params);
+}
+
+void GameUtils::LogVirtualCurrencyEarn(std::string_view currency, long long value, std::string_view source, int level) {
+    if (auto& hook = Hooks().LogVirtualCurrencyEarn) hook(currency, value, source, level);
+}
+
+void GameUtils::LogVirtualCurrencySpend(std::string_view currency, long long value, std::string_view itemName, int level) {
+    if (auto& hook = Hooks().LogVirtualCurrencySpend) hook(currency, value, itemName, level);
+}
+
+void GameUtils::LogBoosterEarn(int boosterType, int value, std::string_view source, int isAddIndexLevel) {
+    if (auto& hook = Hooks().LogBoosterEarn) hook(boosterType, value, source, isAddIndexLevel);
 }
 
 void GameUtils::SetCurrentScreen(std::string_view screenName) {

@@ -26,6 +26,11 @@ struct GameHooks {
     std::function<void(std::string_view eventName)> LogEventAccumulated;
     std::function<void(std::string_view eventName, const EventParams& params)> LogEvent;
     std::function<void(std::string_view screenName)> SetCurrentScreen;
+    // TrackingManager's currency and booster events (each with its attribution mirror).
+    std::function<void(std::string_view currency, long long value, std::string_view source, int level)> LogVirtualCurrencyEarn;
+    std::function<void(std::string_view currency, long long value, std::string_view itemName, int level)> LogVirtualCurrencySpend;
+    // The booster as TypeBoosterIngame's number; the level is the player's plus isAddIndexLevel.
+    std::function<void(int boosterType, int value, std::string_view source, int isAddIndexLevel)> LogBoosterEarn;
     // NakamaManager: the first IsGameServerInitialized call makes the client and starts sign-in.
     std::function<bool()> IsGameServerInitialized;
     std::function<bool()> HasGameServerAccount;
@@ -63,6 +68,9 @@ public:
     static void LogEventAccumulated(std::string_view eventName);
     static void LogEvent(std::string_view eventName, const GameHooks::EventParams& params = {});
     static void SetCurrentScreen(std::string_view screenName);
+    static void LogVirtualCurrencyEarn(std::string_view currency, long long value, std::string_view source, int level);
+    static void LogVirtualCurrencySpend(std::string_view currency, long long value, std::string_view itemName, int level);
+    static void LogBoosterEarn(int boosterType, int value, std::string_view source, int isAddIndexLevel);
     static void PlayButtonSound();
     static float SoundDownloadProgress();
     // The localized text of a term, empty when it has none.

@@ -10,6 +10,11 @@ enum class AdFormat { Interstitial, Rewarded, Banner };
 // The ad-unit names the mediation service reports: "interstitial", "rewarded_video", "banner".
 const char* AdUnitName(AdFormat format);
 
+// The height in pixels of a smart banner with adaptive height on a screen of that size and
+// density: 90 density-independent units on a large screen (diagonal above 6.5 inches, sides
+// less than 2:1 apart), else 50.
+int SmartBannerHeight(int width, int height, float dpi);
+
 // What the service tells about one ad (and, with revenue set, about one paid impression).
 struct AdInfo {
     AdFormat format = AdFormat::Interstitial;
@@ -18,6 +23,7 @@ struct AdInfo {
     std::string placement;
     std::string instanceName;
     std::optional<double> revenue;
+    std::string currency = "USD";  // of the revenue, as the network reports it
 };
 
 struct AdError {

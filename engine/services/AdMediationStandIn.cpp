@@ -1,6 +1,7 @@
 #include "engine/services/AdMediationStandIn.h"
 
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/Screen.h"
 #include "engine/services/AdPlaceholder.h"
 #include "engine/services/ServiceLog.h"
 
@@ -27,7 +28,10 @@ AdInfo AdMediationStandIn::Info(AdFormat format, std::string placement, bool wit
     info.adNetwork = kNetwork;
     info.placement = std::move(placement);
     info.instanceName = std::string(kNetwork) + "_" + Section(format);
-    if (withRevenue) info.revenue = scenario().Number(Section(format), "revenue");
+    if (withRevenue) {
+        info.revenue = scenario().Number(Section(format), "revenue");
+        info.currency = scenario().Text(Section(format), "currency");
+    }
     return info;
 }
 
@@ -127,8 +131,6 @@ void AdMediationStandIn::Show(AdFormat format, std::string_view placementView) {
     }
     m_showing = format;
     const double showSeconds = scenario().Number(section, "showSeconds");
-    AdPlaceholder::Show(format == AdFormat::Rewarded ? "Rewarded ad" : "Advertisement",
-                        Engine::Current().time().realtime + showSeconds);
     AdInfo paid = Info(format, placement, true);
     Answer("Displayed", 0, onWorker, Json{{"format", section}, {"placement", placement}}, {}, [this, info] {
         if (m_listener.displayed) m_listener.displayed(info);
@@ -136,29 +138,42 @@ void AdMediationStandIn::Show(AdFormat format, std::string_view placementView) {
     Answer("RevenuePaid", 0, onWorker, Json{{"format", section}, {"revenue", *paid.revenue}}, {}, [this, paid] {
         if (m_listener.revenuePaid) m_listener.revenuePaid(paid);
     });
+    // What a press on the placeholder's close button replaces: the rest of the ad, its reward included.
+    std::vector<std::uint64_t> closing;
     if (scenario().Bool(section, "clicked")) {
-        Answer("Clicked", showSeconds / 2, onWorker, Json{{"format", section}}, {}, [this, info] {
+        closing.push_back(Answer("Clicked", showSeconds / 2, onWorker, Json{{"format", section}}, {}, [this, info] {
             if (m_listener.clicked) m_listener.clicked(info);
-        });
+        }));
     }
     const std::string reward = format == AdFormat::Rewarded ? scenario().Text("rewarded", "reward") : "none";
     auto deliverReward = [this, info] {
         if (m_listener.rewardReceived) m_listener.rewardReceived(info, AdReward{"reward", 1});
     };
-    if (reward == "beforeClose") Answer("RewardReceived", showSeconds, onWorker, Json{{"format", section}}, {}, deliverReward);
-    Answer("Hidden", showSeconds, onWorker, Json{{"format", section}},
-           [this, format] {
-               m_showing.reset();
-               AdPlaceholder::Hide();
-               if (format == AdFormat::Rewarded && scenario().Bool("rewarded", "autoLoad")) Load(AdFormat::Rewarded);
-           },
-           [this, info] {
-               if (m_listener.hidden) m_listener.hidden(info);
-           });
-    if (reward == "afterClose") {
-        Answer("RewardReceived", showSeconds + scenario().Number("rewarded", "rewardDelaySeconds"), onWorker,
-               Json{{"format", section}}, {}, deliverReward);
+    if (reward == "beforeClose") {
+        closing.push_back(Answer("RewardReceived", showSeconds, onWorker, Json{{"format", section}}, {}, deliverReward));
     }
+    auto hiddenUpdate = [this, format] {
+        m_showing.reset();
+        AdPlaceholder::Hide();
+        if (format == AdFormat::Rewarded && scenario().Bool("rewarded", "autoLoad")) Load(AdFormat::Rewarded);
+    };
+    auto hiddenDeliver = [this, info] {
+        if (m_listener.hidden) m_listener.hidden(info);
+    };
+    closing.push_back(Answer("Hidden", showSeconds, onWorker, Json{{"format", section}}, hiddenUpdate, hiddenDeliver));
+    if (reward == "afterClose") {
+        closing.push_back(Answer("RewardReceived", showSeconds + scenario().Number("rewarded", "rewardDelaySeconds"),
+                                 onWorker, Json{{"format", section}}, {}, deliverReward));
+    }
+    std::weak_ptr<ServiceStandIn> alive = weak_from_this();
+    AdPlaceholder::Show(format == AdFormat::Rewarded ? "Rewarded ad" : "Advertisement",
+                        Engine::Current().time().realtime + showSeconds,
+                        [this, alive, closing, onWorker, section, hiddenUpdate, hiddenDeliver] {
+                            if (alive.expired()) return;
+                            for (std::uint64_t id : closing) CancelAnswer(id);
+                            Answer("Hidden", 0, onWorker, Json{{"format", section}, {"closedBy", "player"}}, hiddenUpdate,
+                                   hiddenDeliver);
+                        });
 }
 
 void AdMediationStandIn::LoadBanner(BannerPosition position, bool adaptiveHeight) {
@@ -173,6 +188,8 @@ void AdMediationStandIn::DisplayBanner() {
     LogCall("DisplayBanner", Json{{"loaded", state.ready}});
     if (!state.ready || m_bannerVisible) return;
     m_bannerVisible = true;
+    AdPlaceholder::ShowBanner(m_bannerPosition == BannerPosition::Top,
+                              SmartBannerHeight(Screen::width(), Screen::height(), Screen::dpi()));
     const bool onWorker = OnWorker(AdFormat::Banner);
     AdInfo info = Info(AdFormat::Banner, {}, false);
     Answer("Displayed", 0, onWorker, Json{{"format", "banner"}}, {}, [this, info] {
@@ -196,6 +213,7 @@ void AdMediationStandIn::DisplayBanner() {
 void AdMediationStandIn::HideBanner() {
     LogCall("HideBanner");
     m_bannerVisible = false;
+    AdPlaceholder::HideBanner();
 }
 
 void AdMediationStandIn::DestroyBanner() {
@@ -205,6 +223,7 @@ void AdMediationStandIn::DestroyBanner() {
     state.loading = false;
     state.ready = false;
     m_bannerVisible = false;
+    AdPlaceholder::HideBanner();
     m_bannerPosition.reset();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -19,6 +21,12 @@ public:
     virtual std::string DeviceModel() const = 0;
     // Opens the system settings screen of this app.
     virtual void OpenAppSettings() = 0;
+
+    // Runtime permissions by their Android names ("android.permission.CAMERA").
+    using PermissionResult = std::function<void(const std::string& permission, bool granted, bool canRequest)>;
+    virtual bool IsPermissionGranted(const std::string& permission) const = 0;
+    // One answer per name, later, on the main thread.
+    virtual void RequestPermissions(const std::vector<std::string>& permissions, PermissionResult result) = 0;
 
     bool IsNetworkReachable() const { return Reachability() != NetworkReachability::NotReachable; }
 };

@@ -34,3 +34,24 @@ void AndroidBridgeStandIn::OpenAppSettings() {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+bool AndroidBridgeStandIn::IsPermissionGranted(const std::string& permission) const { return m_granted.contains(permission); }
+
+void AndroidBridgeStandIn::RequestPermissions(const std::vector<std::string>& permissions, PermissionResult result) {
+    LogCall("RequestPermissions", nlohmann::ordered_json{{"permissions", permissions}});
+    const bool granted = scenario().Text("device", "permissions") == "granted";
+    for (const std::string& permission : permissions) {
+        Answer("RequestPermissions", scenario().Number("device", "permissionDelaySeconds"),
+               nlohmann::ordered_json{{"permission", permission}, {"granted", granted}},
+               [this, permission, granted] {
+                   if (granted) m_granted.insert(permission);
+               },
+               [result, permission, granted] {
+                   if (result) result(permission, granted, !granted);
+               });
+    }
+}
+
+}  // namespace engine

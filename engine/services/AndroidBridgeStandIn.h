@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <memory>
+#include <set>
 
 #include "engine/services/AndroidBridge.h"
 #include "engine/services/ServiceStandIn.h"
@@ -20,11 +21,16 @@ public:
     NetworkReachability Reachability() const override { return m_reachability.load(); }
     std::string DeviceModel() const override;
     void OpenAppSettings() override;
+    // Granted or denied as the "device" section's "permissions" says; a denied one may be asked
+    // again.
+    bool IsPermissionGranted(const std::string& permission) const override;
+    void RequestPermissions(const std::vector<std::string>& permissions, PermissionResult result) override;
 
     void SetReachability(NetworkReachability reachability) { m_reachability = reachability; }
 
 private:
     std::atomic<NetworkReachability> m_reachability;
+    std::set<std::string> m_granted;
 };
 
 }  // namespace engine

@@ -78,7 +78,6 @@ void AppOpenAdStandIn::ShowAd(const std::shared_ptr<Ad>& ad) {
     ad->m_shown = true;
     m_showing = true;
     const double showSeconds = scenario().Number("appOpen", "showSeconds");
-    AdPlaceholder::Show("Advertisement", Engine::Current().time().realtime + showSeconds);
     AdValue value{scenario().Integer("appOpen", "revenueMicros").value_or(0), scenario().Text("appOpen", "currency")};
     Answer("Opened", 0, Json{{"ad", ad->m_number}}, {}, [ad] {
         if (!ad->m_destroyed && ad->m_callbacks.opened) ad->m_callbacks.opened();
@@ -87,14 +86,22 @@ void AppOpenAdStandIn::ShowAd(const std::shared_ptr<Ad>& ad) {
            [ad, value] {
                if (!ad->m_destroyed && ad->m_callbacks.paid) ad->m_callbacks.paid(value);
            });
-    Answer("Closed", showSeconds, Json{{"ad", ad->m_number}},
-           [this] {
-               m_showing = false;
-               AdPlaceholder::Hide();
-           },
-           [ad] {
-               if (!ad->m_destroyed && ad->m_callbacks.closed) ad->m_callbacks.closed();
-           });
+    auto closedUpdate = [this] {
+        m_showing = false;
+        AdPlaceholder::Hide();
+    };
+    auto closedDeliver = [ad] {
+        if (!ad->m_destroyed && ad->m_callbacks.closed) ad->m_callbacks.closed();
+    };
+    const std::uint64_t closing = Answer("Closed", showSeconds, Json{{"ad", ad->m_number}}, closedUpdate, closedDeliver);
+    std::weak_ptr<ServiceStandIn> alive = weak_from_this();
+    const int number = ad->m_number;
+    AdPlaceholder::Show("Advertisement", Engine::Current().time().realtime + showSeconds,
+                        [this, alive, closing, number, closedUpdate, closedDeliver] {
+                            if (alive.expired()) return;
+                            CancelAnswer(closing);
+                            Answer("Closed", 0, Json{{"ad", number}, {"closedBy", "player"}}, closedUpdate, closedDeliver);
+                        });
 }
 
 }  // namespace engine

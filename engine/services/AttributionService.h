@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,6 +13,8 @@ struct AttributionConfig {
     std::string logLevel = "suppress";
     bool allowSuppressLogLevel = true;
     bool launchDeferredDeepLink = true;
+    // Called with a deferred deep link the service found for this install (main thread).
+    std::function<void(const std::string& link)> deferredDeepLinkReceived;
 };
 
 // An event identified by its token, with optional revenue and partner parameters in order.

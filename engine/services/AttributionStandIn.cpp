@@ -16,7 +16,16 @@ void AttributionStandIn::Start(const AttributionConfig& config) {
                           {"allowSuppressLogLevel", config.allowSuppressLogLevel},
                           {"launchDeferredDeepLink", config.launchDeferredDeepLink},
                           {"alreadyStarted", m_started}});
+    const bool firstStart = !m_started;
     m_started = true;
+    const std::string link = scenario().Text("attribution", "deferredDeepLink");
+    if (!firstStart || link.empty()) return;
+    // The real service opens the link itself when asked to; the stand-in only says whether it would.
+    auto received = config.deferredDeepLinkReceived;
+    Answer("DeferredDeepLink", 0.1, false, Json{{"opened", config.launchDeferredDeepLink}}, {},
+           [received, link] {
+               if (received) received(link);
+           });
 }
 
 void AttributionStandIn::TrackEvent(const AttributionEvent& event) {

@@ -2,7 +2,9 @@
 
 #include <atomic>
 
+#include "engine/runtime/Log.h"
 #include "engine/services/ServiceLog.h"
+#include "engine/storage/FileSystem.h"
 
 namespace engine {
 
@@ -14,8 +16,25 @@ public:
     std::atomic<PermissionStatus> m_status{PermissionStatus::RequestPending};
 };
 
-LocalNotificationStandIn::LocalNotificationStandIn(std::shared_ptr<ServiceLog> log, ServiceScenario scenario)
-    : ServiceStandIn("notifications", "notifications", std::move(log), std::move(scenario)) {}
+LocalNotificationStandIn::LocalNotificationStandIn(std::shared_ptr<ServiceLog> log, ServiceScenario scenario,
+                                                   std::filesystem::path mirrorDir)
+    : ServiceStandIn("notifications", "notifications", std::move(log), std::move(scenario)),
+      m_mirrorDir(std::move(mirrorDir)) {}
+
+void LocalNotificationStandIn::WriteMirror() const {
+    if (m_mirrorDir.empty()) return;
+    Json list = Json::array();
+    for (const auto& [id, entry] : m_scheduled) {
+        list.push_back(Json{{"id", id},
+                            {"fireTime", entry.notification.fireTime.ToIso8601()},
+                            {"title", entry.notification.title},
+                            {"body", entry.notification.text},
+                            {"repeat", entry.notification.repeatIntervalSeconds.has_value()}});
+    }
+    const std::error_code ec =
+        FileSystem::Default().WriteAtomic(m_mirrorDir / MirrorFileName, list.dump(2) + "\n", 0644);
+    if (ec) Log::Warning(std::string("notifications: cannot write ") + MirrorFileName + ": " + ec.message());
+}
 
 std::shared_ptr<PermissionRequest> LocalNotificationStandIn::RequestPermission() {
     LogCall("RequestPermission");
@@ -45,14 +64,17 @@ void LocalNotificationStandIn::Schedule(const LocalNotification& notification, c
     if (!m_channels.contains(channelId)) data["unknownChannel"] = true;
     LogCall("Schedule", std::move(data));
     m_scheduled[id] = Scheduled{notification, channelId};
+    WriteMirror();
 }
 
 void LocalNotificationStandIn::CancelAll() {
     LogCall("CancelAll", Json{{"cancelled", m_scheduled.size()}});
     m_scheduled.clear();
+    WriteMirror();
 }
 
 std::optional<int> LocalNotificationStandIn::LastOpenedNotificationId() const {
+    if (m_openedById) return m_openedById;
     std::optional<std::int64_t> id = scenario().Integer("notifications", "openedById");
     if (!id) return std::nullopt;
     return static_cast<int>(*id);

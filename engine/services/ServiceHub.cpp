@@ -90,7 +90,7 @@ void ServiceHub::InstallStandIns(const ServiceScenario& scenario, const std::fil
     s.adMediation = std::make_shared<AdMediationStandIn>(s.log, scenario);
     s.appOpenAds = std::make_shared<AppOpenAdStandIn>(s.log, scenario);
     s.consent = std::make_shared<ConsentStandIn>(s.log, scenario);
-    s.notifications = std::make_shared<LocalNotificationStandIn>(s.log, scenario);
+    s.notifications = std::make_shared<LocalNotificationStandIn>(s.log, scenario, logDir);
     s.review = std::make_shared<ReviewStandIn>(s.log, scenario);
     s.android = std::make_shared<AndroidBridgeStandIn>(s.log, scenario);
 }
@@ -118,6 +118,7 @@ void ServiceHub::Reset() {
     Hub() = Services{};
     // An ad of a dropped stand-in never closes by itself.
     AdPlaceholder::Hide();
+    AdPlaceholder::HideBanner();
 }
 
 std::shared_ptr<ServiceLog> ServiceHub::Log() { return HubLog(); }

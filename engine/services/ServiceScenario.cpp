@@ -40,6 +40,8 @@ const std::vector<KeySpec>& Schema() {
         add("remoteConfig", "delaySeconds", Kind::Seconds, 0.5);
         add("remoteConfig", "values", Kind::Values, Json::object());
 
+        add("attribution", "deferredDeepLink", Kind::Text, "");
+
         add("mediation", "initOutcome", Kind::Choice, "success", {"success", "never"});
         add("mediation", "initDelaySeconds", Kind::Seconds, 0.5);
 
@@ -49,6 +51,7 @@ const std::vector<KeySpec>& Schema() {
             add(format, "showOutcome", Kind::Choice, "success", {"success", "failure"});
             add(format, "showSeconds", Kind::Seconds, 2.0);
             add(format, "revenue", Kind::Amount, 0.001);
+            add(format, "currency", Kind::Text, "USD");
             add(format, "clicked", Kind::Bool, false);
         }
         add("rewarded", "autoLoad", Kind::Bool, true);
@@ -58,6 +61,7 @@ const std::vector<KeySpec>& Schema() {
         add("banner", "fill", Kind::BoolList, true);
         add("banner", "loadDelaySeconds", Kind::Seconds, 0.5);
         add("banner", "revenue", Kind::Amount, 0.0001);
+        add("banner", "currency", Kind::Text, "USD");
         add("banner", "clicked", Kind::Bool, false);
 
         add("appOpen", "initDelaySeconds", Kind::Seconds, 0.2);
@@ -89,6 +93,8 @@ const std::vector<KeySpec>& Schema() {
         add("device", "networkCountryIso", Kind::Text, "");
         add("device", "packageName", Kind::Text, "com.kestrane.ostrivo");
         add("device", "deviceModel", Kind::Text, "desktop");
+        add("device", "permissions", Kind::Choice, "granted", {"granted", "denied"});
+        add("device", "permissionDelaySeconds", Kind::Seconds, 0.2);
         return s;
     }();
     return schema;

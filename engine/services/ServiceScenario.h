@@ -21,14 +21,15 @@ namespace engine {
 //     "analytics":    {"dependencies": "available"|"unavailable"|"never", "delaySeconds": 0.1},
 //     "remoteConfig": {"outcome": "success"|"failure"|"canceled"|"never", "delaySeconds": 0.5,
 //                      "values": {"Key": "text" | 12 | 1.5 | true}},
-//     "attribution":  {},
+//     "attribution":  {"deferredDeepLink": "" | "ostrivo://..."},
 //     "mediation":    {"initOutcome": "success"|"never", "initDelaySeconds": 0.5},
 //     "interstitial": {"fill": true | [false, true], "loadDelaySeconds": 0.5,
 //                      "showOutcome": "success"|"failure", "showSeconds": 2, "revenue": 0.001,
-//                      "clicked": false},
+//                      "currency": "USD", "clicked": false},
 //     "rewarded":     {... as interstitial, "autoLoad": true,
 //                      "reward": "beforeClose"|"afterClose"|"none", "rewardDelaySeconds": 0.05},
-//     "banner":       {"fill": true, "loadDelaySeconds": 0.5, "revenue": 0.0001, "clicked": false},
+//     "banner":       {"fill": true, "loadDelaySeconds": 0.5, "revenue": 0.0001, "currency": "USD",
+//                      "clicked": false},
 //     "appOpen":      {"initDelaySeconds": 0.2, "fill": true, "loadDelaySeconds": 1,
 //                      "showOutcome": "success"|"failure", "showSeconds": 2,
 //                      "revenueMicros": 1000, "currency": "USD"},
@@ -40,7 +41,8 @@ namespace engine {
 //     "review":       {"requestOutcome": "success"|"failure", "requestDelaySeconds": 0.3,
 //                      "launchOutcome": "success"|"failure", "launchDelaySeconds": 1},
 //     "device":       {"network": "wifi"|"mobile"|"none", "sdkInt": 34, "networkCountryIso": "",
-//                      "packageName": "com.kestrane.ostrivo", "deviceModel": "desktop"}
+//                      "packageName": "com.kestrane.ostrivo", "deviceModel": "desktop",
+//                      "permissions": "granted"|"denied", "permissionDelaySeconds": 0.2}
 //   }
 //
 // A "fill" list scripts successive loads (the last entry repeats). Every section also takes

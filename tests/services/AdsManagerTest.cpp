@@ -1,7 +1,10 @@
 #include "services/AdsManager.h"
 
 #include "core/startup/GameManager.h"
+#include "core/startup/UILoadingScreen.h"
 #include "core/profile/ProfileManager.h"
+#include "core/config/KSDebugDataModel.h"
+#include "core/config/KSGameConfig.h"
 #include "core/config/RemoteConfigDataModel.h"
 #include "engine/runtime/Screen.h"
 #include "engine/services/AdMediationStandIn.h"
@@ -81,7 +84,7 @@ TEST_F(AdsManagerTest, ConsentCompletesOnEveryOutcomeAndThenStartsMediation) {
 
 TEST_F(AdsManagerTest, AnAppOpenAdLoadedLateIsReportedAndShown) {
     AdsManager& ads = StartAds(R"({"consent": {"required": false}, "appOpen": {"initDelaySeconds": 0.2, "loadDelaySeconds": 8,
-                                    "showSeconds": 1}})");
+                                    "showSeconds": 1, "currency": "EUR"}})");
     Seconds(8.5);
     EXPECT_FALSE(ads.IsAppOpenAdsLoaded);
     Seconds(0.5);  // consent 0.5 s, network 0.2 s, load 8 s
@@ -95,6 +98,8 @@ TEST_F(AdsManagerTest, AnAppOpenAdLoadedLateIsReportedAndShown) {
         EXPECT_NE(std::find(sent.begin(), sent.end(), name), sent.end()) << name;
     }
     EXPECT_EQ(LastEvent("ks_ad_impression")["parameters"]["ad_format"], "AppOpenAds");
+    // The network's currency code goes on as reported.
+    EXPECT_EQ(LastEvent("ks_ad_impression")["parameters"]["currency"], "EUR");
     // The shown ad is destroyed and the next one requested.
     EXPECT_EQ(Logged("appOpen", "call", "Load").size(), 2u);
     EXPECT_FALSE(ads.IsAppOpenAdsLoaded);
@@ -185,6 +190,88 @@ TEST_F(AdsManagerTest, RewardedWithoutAnAdWaitsTwentySixChecksThenGivesUp) {
     EXPECT_NEAR(PostedAt(KSEventID::AdsWaitCompleted) - askedAt, 26 * 0.25, 1e-6);
     const auto sent = EventsSent();
     EXPECT_NE(std::find(sent.begin(), sent.end(), "ads_rewarded_show_notready"), sent.end());
+}
+
+TEST_F(AdsManagerTest, ALoadFailureReportedBetweenWaitsDoesNotEndTheNextOne) {
+    AdsManager& ads = StartAds(R"({"consent": {"required": false}, "mediation": {"initDelaySeconds": 0},
+                                    "rewarded": {"fill": false, "loadDelaySeconds": 0.2}})");
+    Seconds(1);
+    int failures = 0;
+    ads.ViewRewardedVideo([] {}, [&] { ++failures; }, "daily", true);
+    Frames(3, 0.25);
+    AdsManager::CurrentAdsController->OnRewardedRequestFailed("no fill");
+    Frames(2, 0.25);
+    EXPECT_EQ(failures, 1);  // the failure ends the wait that saw it
+    // Reported while nothing waits: the next wait must not take it for its own.
+    AdsManager::CurrentAdsController->OnRewardedRequestFailed("no fill");
+    const double askedAt = Now();
+    ads.ViewRewardedVideo([] {}, [&] { ++failures; }, "daily", true);
+    Frames(5, 0.25);
+    EXPECT_EQ(failures, 1);
+    Frames(23, 0.25);
+    EXPECT_EQ(failures, 2);
+    EXPECT_GT(Now() - askedAt, 26 * 0.25 - 1e-6);
+}
+
+TEST_F(AdsManagerTest, TheSkipAdsSwitchRewardsWithoutAnAd) {
+    AdsManager& ads = StartAds(R"({"consent": {"required": false}, "rewarded": {"fill": false}})");
+    EXPECT_TRUE(ads.IsAdsAvailable());
+    ostrivo::KSGameConfig* config = ostrivo::KSGameConfig::Instance();
+    config->IsDebugMode = true;
+    config->DebugConfig = std::make_unique<ostrivo::KSDebugDataModel>();
+    config->DebugConfig->IsSkipAds = true;
+    EXPECT_FALSE(ads.IsAdsAvailable());
+    int successes = 0;
+    ads.ViewRewardedVideo([&] { ++successes; }, [] {}, "daily", true);
+    Frames(1);
+    EXPECT_EQ(successes, 1);
+    EXPECT_LT(PostedAt(KSEventID::AdsStartWaitToShow), 0);
+    EXPECT_EQ(ads.GetBannerHeight(), 0);
+    config->DebugConfig->IsSkipAds = false;
+    EXPECT_TRUE(ads.IsAdsAvailable());
+}
+
+TEST_F(AdsManagerTest, TheOverlayIsRemovedOnEveryWayOutOfARewardedRequest) {
+    struct Case {
+        const char* name;
+        const char* rewarded;
+        double readyAfter;  // seconds before asking
+        bool loadFailsDuringWait;
+        bool rewarded_;
+        bool stillWaitingAfterSixFrames = true;
+    };
+    const Case cases[] = {
+        {"shown at once and rewarded", R"({"loadDelaySeconds": 0.2, "showSeconds": 1})", 1.5, false, true},
+        {"shown at once, closed without reward", R"({"loadDelaySeconds": 0.2, "showSeconds": 1, "reward": "none"})", 1.5,
+         false, false},
+        {"shown at once, display failed", R"({"loadDelaySeconds": 0.2, "showOutcome": "failure"})", 1.5, false, false,
+         false},
+        {"loaded during the wait", R"({"loadDelaySeconds": 2, "showSeconds": 1})", 0, false, true},
+        {"wait given up", R"({"fill": false, "loadDelaySeconds": 0.2})", 0, false, false},
+        {"load failure during the wait", R"({"fill": false, "loadDelaySeconds": 0.2})", 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Engine engine;
+        ostrivo::AdsController::ResetStatics();
+        AdsManager::CurrentAdsController.Reset();
+        AdsManager& ads = StartAds(std::string(R"({"consent": {"required": false}, "mediation": {"initDelaySeconds": 0},
+                                                   "rewarded": )") + c.rewarded + "}");
+        engine.RunFrames(static_cast<int>(c.readyAfter * 60) + 1, 1.0 / 60);
+        int successes = 0, failures = 0;
+        ads.ViewRewardedVideo([&] { ++successes; }, [&] { ++failures; }, "booster", false);
+        engine.RunFrames(6, 1.0 / 60);
+        ASSERT_NE(ostrivo::UILoadingScreen::TryInstance(), nullptr);
+        if (c.stillWaitingAfterSixFrames) {
+            EXPECT_TRUE(ostrivo::UILoadingScreen::TryInstance()->IsOverlayShown) << "blocks the screen while it waits";
+        }
+        if (c.loadFailsDuringWait) AdsManager::CurrentAdsController->OnRewardedRequestFailed("no fill");
+        engine.RunFrames(10 * 60, 1.0 / 60);
+        EXPECT_FALSE(ostrivo::UILoadingScreen::TryInstance()->IsOverlayShown);
+        EXPECT_EQ(successes, c.rewarded_ ? 1 : 0);
+        EXPECT_EQ(failures, c.rewarded_ ? 0 : 1);
+        engine.Shutdown();
+    }
 }
 
 TEST_F(AdsManagerTest, RewardedOfflineWithoutAnAdFailsAtOnce) {

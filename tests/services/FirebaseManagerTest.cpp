@@ -88,10 +88,12 @@ TEST_F(FirebaseManagerTest, FetchedValuesAreCopiedByFieldNameAndCached) {
     EXPECT_FLOAT_EQ(live.RewardedTimeShow, rewardedTimeShow);
     EXPECT_EQ(live.URLGame, "https://example.org/game");
     EXPECT_FALSE(live.HasFeatureLeaderboard);
-    // Keys the service lacks: texts empty, bools false, numbers kept.
-    EXPECT_EQ(live.ABSegment, "");
-    EXPECT_FALSE(live.BoatAutoFlip);
+    // Keys the service lacks keep their fields, whatever the type: a bool whose default is on
+    // stays on.
+    EXPECT_EQ(live.ABSegment, "seg");
+    EXPECT_TRUE(live.BoatAutoFlip);
     EXPECT_EQ(live.LevelShowTutWay, levelShowTutWay);
+    EXPECT_FLOAT_EQ(live.RewardedAdsTimeWaitLoad, 5.0f);
     EXPECT_EQ(&live, &ostrivo::GameManager::Instance()->RemoteConfigData());  // changed in place
     EXPECT_TRUE(ostrivo::SaveSetting::Store()->Exists(ostrivo::GameManager::RemoteConfigCacheFile));
 }

@@ -60,6 +60,34 @@ TEST_F(KS_MMPManagerTest, QueuedEventsGoOutHalfASecondAfterInstallationAfterNewe
     EXPECT_EQ(KS_MMPManager::QueuedCount(), 0u);
 }
 
+TEST_F(KS_MMPManagerTest, AFullQueueDropsItsOldestAndCountsTheDrops) {
+    MMPSettings settings = WithTokens();
+    settings.isManualSetup = true;
+    settings.isWaitCallbackSetup = true;
+    KS_MMPManager& mmp = Place(settings);
+    KS_MMPManager::SetQueueCapacity(2);
+    for (const char* token : {"t1", "t2", "t3", "t4"}) mmp.LogEvent(token);
+    EXPECT_EQ(KS_MMPManager::QueuedCount(), 2u);
+    EXPECT_EQ(KS_MMPManager::DroppedCount(), 2u);
+    ostrivo::EventDispatcher::Instance()->PostEvent(ostrivo::KSEventID::AdsSDKInitSuccess);
+    Seconds(0.6);
+    EXPECT_EQ(Tracked(), (std::vector<std::string>{"t3", "t4"}));
+}
+
+TEST_F(KS_MMPManagerTest, ADeferredDeepLinkIsNotedNeverOpened) {
+    Install(R"({"attribution": {"deferredDeepLink": "ostrivo://promo?c=1"}})");
+    MMPSettings settings = WithTokens();
+    settings.isManualSetup = true;
+    Place(settings);
+    auto start = Logged("attribution", "call", "Start");
+    ASSERT_EQ(start.size(), 1u);
+    EXPECT_EQ(start[0]["data"]["launchDeferredDeepLink"], false);
+    Seconds(0.3);
+    auto answer = Logged("attribution", "answer", "DeferredDeepLink");
+    ASSERT_EQ(answer.size(), 1u);
+    EXPECT_EQ(answer[0]["data"]["opened"], false);
+}
+
 TEST_F(KS_MMPManagerTest, CurrencyPairsInOrderAndAdRevenueWithTheFixedSource) {
     KS_MMPManager& mmp = Place(WithTokens());
     mmp.LogCurrencyEarn("coin", 50, "level", 3);

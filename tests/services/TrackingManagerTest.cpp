@@ -32,6 +32,15 @@ TEST_F(TrackingManagerTest, EventsBeforeReadyWaitAndGoOutInOrderAheadOfLaterOnes
     EXPECT_EQ(tracking().QueuedCount(), 0u);
 }
 
+TEST_F(TrackingManagerTest, AFullQueueDropsItsOldestAndCountsTheDrops) {
+    tracking().SetQueueCapacity(3);
+    for (const char* name : {"e1", "e2", "e3", "e4", "e5"}) tracking().LogEvent(name);
+    EXPECT_EQ(tracking().QueuedCount(), 3u);
+    EXPECT_EQ(tracking().DroppedCount(), 2u);
+    MarkAnalyticsReady();
+    EXPECT_EQ(EventsSent(), (std::vector<std::string>{"e3", "e4", "e5"}));
+}
+
 TEST_F(TrackingManagerTest, AccumulatedEventsCarryConnectionAndAPerInstallCount) {
     MarkAnalyticsReady();
     tracking().LogEventAccumulated("game_open", {});

@@ -228,12 +228,12 @@ TEST_F(KSGameConfigTest, ToolButtonShowsOnlyInDebugModeWithThePanel) {
     }
     engine::Resources::SetRoot(shipped);
 
-    // The game as shipped has no panel yet: hidden even in debug mode.
+    // The game as shipped has the panel: shown in debug mode.
     auto* config = engine::GameObject::Create("Config")->AddComponent<KSGameConfig>();
     config->IsDebugMode = true;
     engine::GameObject* button = engine::GameObject::Create("GMTool");
     button->AddComponent<UIButtonGMTool>();
-    EXPECT_FALSE(button->activeSelf());
+    EXPECT_TRUE(button->activeSelf());
 }
 
 }  // namespace

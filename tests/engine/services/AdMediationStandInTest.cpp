@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/runtime/Screen.h"
 #include "engine/services/ServiceHub.h"
 #include "tests/engine/services/StandInFixture.h"
 
@@ -140,6 +143,36 @@ TEST_F(AdMediationStandInTest, RewardComesBeforeOrAfterTheCloseOrNotAtAll) {
     }
 }
 
+TEST_F(AdMediationStandInTest, ThePlaceholdersCloseButtonEndsTheAdAtOnceWithoutItsReward) {
+    Install(R"({"mediation": {"initDelaySeconds": 0},
+                "rewarded": {"loadDelaySeconds": 0, "showSeconds": 5, "reward": "beforeClose", "autoLoad": false}})");
+    Listen();
+    ads().Init("k");
+    Frames(1);
+    ads().LoadRewarded();
+    Frames(1);
+    ads().ShowRewarded("booster");
+    Frames(2);
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    const engine::AdPlaceholder::Rect button = engine::AdPlaceholder::CloseButton();
+    ASSERT_GT(button.w, 0);
+    EXPECT_GT(button.x, w / 2) << "top right";
+    EXPECT_LT(button.y + button.h, h / 4);
+    EXPECT_GE(button.y, 0);
+    EXPECT_LE(button.x + button.w, w);
+    // A press beside it does nothing; on it (input's origin is the bottom left) the ad closes.
+    EXPECT_FALSE(engine::AdPlaceholder::Press(10, 10));
+    const float centreY = h - (button.y + button.h / 2);
+    EXPECT_TRUE(engine::AdPlaceholder::Press(button.x + button.w / 2, centreY));
+    Frames(2);
+    EXPECT_FALSE(engine::AdPlaceholder::IsShown());
+    Seconds(6);
+    const auto whats = Whats();
+    EXPECT_EQ(whats.back(), "hidden rewarded_video");
+    EXPECT_EQ(std::count(whats.begin(), whats.end(), "hidden rewarded_video"), 1);
+    EXPECT_EQ(std::count(whats.begin(), whats.end(), "reward 1"), 0);
+}
+
 TEST_F(AdMediationStandInTest, AScriptedShowFailureFailsTheDisplay) {
     Install(R"({"mediation": {"initDelaySeconds": 0}, "rewarded": {"autoLoad": false},
                 "interstitial": {"loadDelaySeconds": 0, "showOutcome": "failure"}})");
@@ -169,6 +202,7 @@ TEST_F(AdMediationStandInTest, BannerShowsOnlyWhenDisplayedAndPaysOncePerLoad) {
     ads().DisplayBanner();
     Frames(2);
     EXPECT_TRUE(standIn.IsBannerVisible());
+    EXPECT_TRUE(engine::AdPlaceholder::IsBannerShown()) << "the window shows where the banner is";
     EXPECT_EQ(standIn.BannerPositionLoaded(), engine::BannerPosition::Bottom);
     EXPECT_EQ(Whats(), (std::vector<std::string>{"init", "loaded banner", "displayed banner", "paid banner 0.000",
                                                  "displayed banner"}));

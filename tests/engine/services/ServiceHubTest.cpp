@@ -59,6 +59,8 @@ TEST_F(ServiceHubTest, TestsSwapInTheirOwnImplementation) {
         engine::NetworkReachability Reachability() const override { return engine::NetworkReachability::NotReachable; }
         std::string DeviceModel() const override { return "m"; }
         void OpenAppSettings() override {}
+        bool IsPermissionGranted(const std::string&) const override { return false; }
+        void RequestPermissions(const std::vector<std::string>&, PermissionResult) override {}
     };
     Install("{}");
     engine::ServiceHub::SetAndroid(std::make_shared<OfflineBridge>());

@@ -165,7 +165,7 @@ TEST_F(UISlotManagerTest, SizeChanges) {
         {"a revival with one icon drops only that one", {{S, 0}}, {-3}, 5, {}, true},
         {"a revival drops the last three", {{S, 0}, {S, 1}, {S, 2}, {S, 3}, {S, 4}}, {-3}, 5, {{S, 0}, {S, 1}}, true},
         {"a revival with six slots hides the add button", {{S, 0}, {S, 1}, {S, 2}, {S, 3}}, {1, -3}, 6, {{S, 0}}, false},
-        {"a fresh start: five slots, an empty bar", {{S, 0}, {M, 1}}, {1, std::any{}}, 5, {}, false},
+        {"a fresh start: five slots, an empty bar, the add button back", {{S, 0}, {M, 1}}, {1, std::any{}}, 5, {}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
