@@ -54,10 +54,7 @@ nlohmann::ordered_json PayloadJson(const std::any& payload) {
 }
 
 BoatController* BoatByOrder(int order) {
-    for (BoatController* boat : engine::FindObjectsOfType<BoatController>()) {
-        if (boat->BoatOder == order) return boat;
-    }
-    return nullptr;
+    return engine::FindObjectOfTypeWhere<BoatController>([order](const BoatController& b) { return b.BoatOder == order; });
 }
 
 const char* GameStateName(GameState s) {
@@ -83,6 +80,16 @@ struct LevelRun::State {
     double endedAt = -1;
     std::unique_ptr<std::ofstream> trace;
     std::vector<int> orders;  // every boat of the map, at the start
+    engine::Ref<MainGameController> controller;  // kept, not looked up every frame
+    ScenarioPlayer* player = nullptr;
+
+    MainGameController* Controller() {
+        MainGameController* c = controller.get();
+        if (c && !c->destroying() && c->gameObject()->activeInHierarchy()) return c;
+        c = engine::FindObjectOfType<MainGameController>();
+        controller = c;
+        return c;
+    }
 };
 
 LevelRun::LevelRun(HeadlessRunner& runner, LevelRunOptions options)
@@ -169,6 +176,7 @@ bool LevelRun::Start(std::string& error) {
     }
     for (BoatController* boat : engine::FindObjectsOfType<BoatController>()) state->orders.push_back(boat->BoatOder);
     std::sort(state->orders.begin(), state->orders.end());
+    state->controller = engine::FindObjectOfType<MainGameController>();
 
     if (m_options.autoplay) {
         if (solutionFile.empty()) {
@@ -209,6 +217,7 @@ bool LevelRun::Start(std::string& error) {
     }
 
     auto& player = engine.Module<ScenarioPlayer>();
+    state->player = &player;
     player.Load(std::move(actions));
     player.SetLocators(
         [](int order) -> std::optional<glm::vec2> {
@@ -235,38 +244,45 @@ bool LevelRun::Decided() const {
 }
 
 void LevelRun::Run() {
-    engine::Engine& engine = m_runner.engine();
-    auto& player = engine.Module<ScenarioPlayer>();
-    State& s = *m_state;
-    const double frame = 1.0 / 60.0;
-    while (engine.time().time < m_options.maxSeconds && !engine.quitRequested()) {
-        if (MainGameController::MainGameState() == GameState::Ended) {
-            if (s.endedAt < 0) s.endedAt = engine.time().unscaledTime;
-            if (m_options.untilDecided && Decided()) break;
-        }
-        // Autoplay: the next tap once the last tapped boat is off the board and the board plays.
-        if (s.nextTap < s.taps.size() && MainGameController::MainGameState() != GameState::Ended &&
-            MainGameController::MainGameState() != GameState::Paused) {
-            auto* controller = engine::FindObjectOfType<MainGameController>();
-            const auto& removed = controller ? controller->RemovedBoats() : std::vector<int>{};
-            const bool previousOut = s.lastTapped == 0 ||
-                                     std::find(removed.begin(), removed.end(), s.lastTapped) != removed.end() ||
-                                     !BoatByOrder(s.lastTapped);
-            // A timed tap waits for its moment too: the shark it was timed round is elsewhere then.
-            const bool due = s.times.empty() || (s.boardStart >= 0 && engine.time().time >= s.boardStart + s.times[s.nextTap]);
-            if ((previousOut || engine.time().time - s.lastTapTime > 20) && due) {
-                ScenarioAction tap;
-                tap.time = engine.time().time;
-                tap.kind = ScenarioAction::Kind::TapBoat;
-                tap.boat = s.taps[s.nextTap++];
-                tap.line = static_cast<int>(s.nextTap);
-                player.Append(tap);
-                s.lastTapped = tap.boat;
-                s.lastTapTime = engine.time().time;
-            }
-        }
-        engine.Tick(frame);
+    while (Step()) {
     }
+}
+
+bool LevelRun::Step() {
+    engine::Engine& engine = m_runner.engine();
+    State& s = *m_state;
+    if (!s.player) return false;  // not started
+    ScenarioPlayer& player = *s.player;
+    const double frame = 1.0 / 60.0;
+    if (!(engine.time().time < m_options.maxSeconds) || engine.quitRequested()) return false;
+    if (MainGameController::MainGameState() == GameState::Ended) {
+        if (s.endedAt < 0) s.endedAt = engine.time().unscaledTime;
+        if (m_options.untilDecided && Decided()) return false;
+    }
+    // Autoplay: the next tap once the last tapped boat is off the board and the board plays.
+    if (s.nextTap < s.taps.size() && MainGameController::MainGameState() != GameState::Ended &&
+        MainGameController::MainGameState() != GameState::Paused) {
+        static const std::vector<int> kNone;
+        MainGameController* controller = s.Controller();
+        const auto& removed = controller ? controller->RemovedBoats() : kNone;
+        const bool previousOut = s.lastTapped == 0 ||
+                                 std::find(removed.begin(), removed.end(), s.lastTapped) != removed.end() ||
+                                 !BoatByOrder(s.lastTapped);
+        // A timed tap waits for its moment too: the shark it was timed round is elsewhere then.
+        const bool due = s.times.empty() || (s.boardStart >= 0 && engine.time().time >= s.boardStart + s.times[s.nextTap]);
+        if ((previousOut || engine.time().time - s.lastTapTime > 20) && due) {
+            ScenarioAction tap;
+            tap.time = engine.time().time;
+            tap.kind = ScenarioAction::Kind::TapBoat;
+            tap.boat = s.taps[s.nextTap++];
+            tap.line = static_cast<int>(s.nextTap);
+            player.Append(tap);
+            s.lastTapped = tap.boat;
+            s.lastTapTime = engine.time().time;
+        }
+    }
+    engine.Tick(frame);
+    return true;
 }
 
 nlohmann::ordered_json LevelRun::Summary() const {

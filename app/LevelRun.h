@@ -34,6 +34,8 @@ public:
     bool Start(std::string& error);
     // Runs frames until decided (when asked) or the time limit.
     void Run();
+    // Runs the next of those frames; false, running nothing, once they are over.
+    bool Step();
     bool Decided() const;
     nlohmann::ordered_json Summary() const;
 

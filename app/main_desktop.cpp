@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine.Module<engine::Renderer>();
-    engine.Module<engine::AudioModule>().Use(engine::MixerAudio::CreateDesktop(engine::SoundManifest::Load()));
+    engine.Module<engine::AudioModule>().Use(engine::MixerAudio::CreateDesktopDeferred(engine::SoundManifest::Load()));
     engine::UrlOpener::SetLaunching(true);
 
     if (demo) {

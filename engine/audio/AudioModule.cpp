@@ -1,5 +1,6 @@
 #include "engine/audio/AudioModule.h"
 
+#include "engine/audio/DeferredAudio.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/runtime/Engine.h"
 
@@ -14,7 +15,14 @@ AudioEngine& AudioModule::audio() {
     return *m_audio;
 }
 
-void AudioModule::Use(std::unique_ptr<AudioEngine> audio) { m_audio = std::move(audio); }
+void AudioModule::Use(std::unique_ptr<AudioEngine> audio) {
+    m_deferred = dynamic_cast<DeferredAudio*>(audio.get());
+    m_audio = std::move(audio);
+}
+
+void AudioModule::OnEndOfFrame() {
+    if (m_deferred && m_deferred->Poll()) m_deferred = nullptr;
+}
 
 AudioEngine& AudioModule::Current() { return Engine::Current().Module<AudioModule>().audio(); }
 

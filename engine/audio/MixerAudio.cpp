@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/audio/DeferredAudio.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/audio/Synthesizer.h"
 #include "engine/runtime/Log.h"
@@ -47,6 +48,11 @@ std::unique_ptr<AudioEngine> MixerAudio::CreateDesktop(SoundManifest manifest) {
     if (auto mixer = Open(std::move(manifest), &error)) return mixer;
     Log::Warning("audio: no sound device (" + error + "); sounds are recorded, not played");
     return std::make_unique<RecordingAudio>(std::move(spare));
+}
+
+std::unique_ptr<AudioEngine> MixerAudio::CreateDesktopDeferred(SoundManifest manifest) {
+    SoundManifest forDevice = manifest;
+    return std::make_unique<DeferredAudio>(std::move(manifest), [forDevice]() { return CreateDesktop(forDevice); });
 }
 
 MixerAudio::~MixerAudio() {

@@ -19,6 +19,9 @@ public:
     static std::unique_ptr<MixerAudio> Open(SoundManifest manifest, std::string* error = nullptr);
     // The mixer, or the recorder (with one warning) when no device opens, as on a build machine.
     static std::unique_ptr<AudioEngine> CreateDesktop(SoundManifest manifest);
+    // The same with the device opened on a thread of its own (DeferredAudio), so that the first
+    // frame does not wait for the sound card.
+    static std::unique_ptr<AudioEngine> CreateDesktopDeferred(SoundManifest manifest);
     ~MixerAudio() override;
 
     void PlayOneShot(const std::string& path) override;

@@ -34,8 +34,9 @@ void Collider::OnDisable() {
 
 Rigidbody* Collider::attachedRigidbody() const {
     for (Transform* t = transform(); t; t = t->parent()) {
-        for (Rigidbody* body : t->gameObject()->GetComponents<Rigidbody>()) {
-            if (body->enabled()) return body;
+        for (const auto& c : t->gameObject()->components()) {
+            if (c->destroying() || !c->enabled()) continue;
+            if (auto* body = dynamic_cast<Rigidbody*>(c.get())) return body;
         }
     }
     return nullptr;

@@ -44,6 +44,8 @@ public:
     // Drops every pair of a collider without events.
     void Forget(std::uint64_t serial);
     std::size_t size() const { return m_pairs.size(); }
+    // The pairs touching at the last step, by (a, b).
+    const std::vector<PairContact>& pairs() const { return m_pairs; }
 
 private:
     std::vector<PairContact> m_pairs;  // sorted by (a, b)

@@ -28,26 +28,39 @@ struct Entry {
     Rigidbody* body = nullptr;
     unsigned bodyEpoch = 0;
     std::uint64_t joined = 0;  // order of entry, for "the one that joined last"
+    // Changed since the last pair pass (placed, body, trigger flag, or new): its pairs are
+    // searched again; pairs of two unchanged colliders carry over as they were.
+    bool changed = true;
+    bool trigger = false;
 
     // Only triggers and bodies report anything; the rest are found from their side.
     bool reports() const { return body || collider->isTrigger(); }
 };
 
-// Rebuilds the pose stamp; true when it differed.
-bool UpdatePose(Entry& e) {
+enum class PoseChange { None, Moved, Reparented };
+
+// Brings the pose stamp up to date: moved when a version differed, reparented when the chain did.
+PoseChange UpdatePose(Entry& e) {
     const Transform* t = e.collider->transform();
     std::size_t i = 0;
-    bool same = true;
+    PoseChange change = PoseChange::None;
     for (const Transform* p = t; p; p = p->parent(), ++i) {
-        if (i >= e.pose.size() || e.pose[i].first != p || e.pose[i].second != p->version()) {
-            same = false;
+        if (i >= e.pose.size() || e.pose[i].first != p) {
+            change = PoseChange::Reparented;
             break;
         }
+        if (e.pose[i].second != p->version()) change = PoseChange::Moved;
     }
-    if (same && i == e.pose.size()) return false;
-    e.pose.clear();
+    if (change == PoseChange::None && i != e.pose.size()) change = PoseChange::Reparented;
+    if (change == PoseChange::None) return change;
+    e.pose.clear();  // keeps its capacity
     for (const Transform* p = t; p; p = p->parent()) e.pose.emplace_back(p, p->version());
-    return true;
+    return change;
+}
+
+bool SamePlace(const board::PlacedShape& x, const board::PlacedShape& y) {
+    return x.xf.p == y.xf.p && x.xf.q.s == y.xf.q.s && x.xf.q.c == y.xf.q.c && x.aabb.lowerBound == y.aabb.lowerBound &&
+           x.aabb.upperBound == y.aabb.upperBound && x.height == y.height;
 }
 
 void* SlotData(int slot) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(slot)); }
@@ -143,6 +156,8 @@ void PhysicsWorld::Register(Collider& collider) {
     e.body = collider.attachedRigidbody();
     e.bodyEpoch = s.bodyEpoch;
     e.joined = ++s.joined;
+    e.changed = true;
+    e.trigger = collider.isTrigger();
     e.proxy = s.tree.CreateProxy(e.shape.aabb, SlotData(slot));
     collider.m_world = this;
     collider.m_entry = slot;
@@ -172,15 +187,24 @@ void PhysicsWorld::SyncTransforms() {
     State& s = *m_state;
     for (Entry& e : s.entries) {
         if (!e.collider) continue;
-        const bool moved = UpdatePose(e);
-        if (moved || e.shapeVersion != e.collider->shapeVersion()) {
-            const b2Vec2 before = e.shape.xf.p;
-            e.shape = board::PlaceCollider(*e.collider);
-            e.shapeVersion = e.collider->shapeVersion();
-            s.tree.MoveProxy(e.proxy, e.shape.aabb, e.shape.xf.p - before);
+        const PoseChange change = UpdatePose(e);
+        if (change != PoseChange::None || e.shapeVersion != e.collider->shapeVersion()) {
+            const board::PlacedShape placed = board::PlaceCollider(*e.collider);
+            // A pose stamp can change with the board pose standing still (a display bobbing above
+            // it, a value set to what it was): such a shape keeps its place in the tree.
+            if (e.shapeVersion != e.collider->shapeVersion() || !SamePlace(placed, e.shape)) {
+                const b2Vec2 before = e.shape.xf.p;
+                e.shape = placed;
+                e.shapeVersion = e.collider->shapeVersion();
+                s.tree.MoveProxy(e.proxy, e.shape.aabb, e.shape.xf.p - before);
+                e.changed = true;
+            }
         }
-        if (moved || e.bodyEpoch != s.bodyEpoch) {
-            e.body = e.collider->attachedRigidbody();
+        // Only a new parent chain or a body coming or going changes which body a collider has.
+        if (change == PoseChange::Reparented || e.bodyEpoch != s.bodyEpoch) {
+            Rigidbody* body = e.collider->attachedRigidbody();
+            if (body != e.body) e.changed = true;
+            e.body = body;
             e.bodyEpoch = s.bodyEpoch;
         }
     }
@@ -198,40 +222,67 @@ void PhysicsWorld::OnPhysicsStep() {
 void PhysicsWorld::FindTouchingPairs() {
     State& s = *m_state;
     s.touching.clear();
+    for (Entry& e : s.entries) {
+        if (e.collider && e.trigger != e.collider->isTrigger()) {
+            e.trigger = e.collider->isTrigger();
+            e.changed = true;
+        }
+    }
+    auto changed = [&](const Collider* c) { return s.entries[static_cast<std::size_t>(c->m_entry)].changed; };
+    for (const PairContact& pair : s.contacts.pairs()) {
+        if (!changed(pair.colliderA) && !changed(pair.colliderB)) s.touching.push_back(pair);
+    }
+    // A pair is looked at from a reporting side, the one made first when both report, exactly as
+    // a full search would, so that the contact it finds is the same.
+    auto look = [&](const Entry& self, const Entry& other) {
+        if (!b2TestOverlap(self.shape.aabb, other.shape.aabb)) return;
+        if (self.collider->gameObject() == other.collider->gameObject()) return;
+        if (self.body && self.body == other.body) return;
+        board::Manifold m;
+        if (!board::Touch(self.shape, other.shape, m)) return;
+        const bool selfFirst = self.collider->serial() < other.collider->serial();
+        PairContact pair;
+        pair.a = std::min(self.collider->serial(), other.collider->serial());
+        pair.b = std::max(self.collider->serial(), other.collider->serial());
+        pair.colliderA = selfFirst ? self.collider : other.collider;
+        pair.colliderB = selfFirst ? other.collider : self.collider;
+        pair.kind = (self.collider->isTrigger() || other.collider->isTrigger()) ? PairKind::Trigger : PairKind::Collision;
+        pair.count = m.count;
+        const float y = 0.5f * (self.shape.height + other.shape.height);
+        const b2Vec2 n = selfFirst ? m.normal : -m.normal;  // from a to b
+        for (int k = 0; k < m.count; ++k) {
+            pair.points[static_cast<std::size_t>(k)] =
+                ContactPoint{board::FromPlane(m.points[k], y), board::FromPlane(n, 0), m.separations[k]};
+        }
+        s.touching.push_back(pair);
+    };
     for (std::size_t i = 0; i < s.entries.size(); ++i) {
-        const Entry& self = s.entries[i];
-        if (!self.collider || !self.reports()) continue;
+        const Entry& mine = s.entries[i];
+        if (!mine.collider || !mine.changed) continue;
         TreeQuery query{[&](int32 proxy) {
             const int slot = s.SlotOf(proxy);
             if (static_cast<std::size_t>(slot) == i) return true;
             const Entry& other = s.entries[static_cast<std::size_t>(slot)];
-            // Between two reporting colliders the one made first looks.
-            if (other.reports() && other.collider->serial() < self.collider->serial()) return true;
-            if (!b2TestOverlap(self.shape.aabb, other.shape.aabb)) return true;
-            if (self.collider->gameObject() == other.collider->gameObject()) return true;
-            if (self.body && self.body == other.body) return true;
-            board::Manifold m;
-            if (!board::Touch(self.shape, other.shape, m)) return true;
-            const bool selfFirst = self.collider->serial() < other.collider->serial();
-            PairContact pair;
-            pair.a = std::min(self.collider->serial(), other.collider->serial());
-            pair.b = std::max(self.collider->serial(), other.collider->serial());
-            pair.colliderA = selfFirst ? self.collider : other.collider;
-            pair.colliderB = selfFirst ? other.collider : self.collider;
-            pair.kind = (self.collider->isTrigger() || other.collider->isTrigger()) ? PairKind::Trigger
-                                                                                    : PairKind::Collision;
-            pair.count = m.count;
-            const float y = 0.5f * (self.shape.height + other.shape.height);
-            const b2Vec2 n = selfFirst ? m.normal : -m.normal;  // from a to b
-            for (int k = 0; k < m.count; ++k) {
-                pair.points[static_cast<std::size_t>(k)] =
-                    ContactPoint{board::FromPlane(m.points[k], y), board::FromPlane(n, 0), m.separations[k]};
+            // Two changed colliders meet once, from the one made first.
+            if (other.changed && other.collider->serial() < mine.collider->serial()) return true;
+            const bool mineReports = mine.reports();
+            const bool otherReports = other.reports();
+            if (mineReports && otherReports) {
+                if (mine.collider->serial() < other.collider->serial()) {
+                    look(mine, other);
+                } else {
+                    look(other, mine);
+                }
+            } else if (mineReports) {
+                look(mine, other);
+            } else if (otherReports) {
+                look(other, mine);
             }
-            s.touching.push_back(pair);
             return true;
         }};
-        s.tree.Query(&query, self.shape.aabb);
+        s.tree.Query(&query, mine.shape.aabb);
     }
+    for (Entry& e : s.entries) e.changed = false;
 }
 
 namespace {

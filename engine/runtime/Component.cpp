@@ -21,6 +21,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;
+    Engine::NoteSceneChange();
     if (!IsBehaviour() || !m_awoken || m_destroying || !m_gameObject || !m_gameObject->activeInHierarchy()) return;
     Engine& engine = Engine::Current();
     if (enabled && !m_enableCalled) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     bool enabled() const { return m_enabled; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    // Destruction has begun (it finishes at the end of the frame).
+    bool destroying() const { return m_destroying; }
 
     template <class T>
     T* GetComponent() const;
@@ -92,6 +95,8 @@ private:
     bool m_enableCalled = false;  // OnEnable ran and OnDisable has not yet
     bool m_destroying = false;
     std::size_t m_behaviourIndex = 0;
+    std::uint64_t m_order = 0;      // attach order, for lookups by type
+    std::uint64_t m_typeSlots = 0;  // the engine's type lists holding it (the first 64)
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/runtime/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include "engine/runtime/GameObject.h"
@@ -17,6 +18,11 @@ namespace {
 Engine* g_current = nullptr;
 constexpr double kStepTolerance = 1e-9;
 }  // namespace
+
+std::size_t NextComponentTypeSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
 
 void LogHookFailure(const GameObject* who, const char* what) {
     Log::Error(std::string("exception in '") + (who ? who->name() : std::string("?")) + "': " + what);
@@ -58,6 +64,7 @@ void Engine::Shutdown() {
     for (GameObject* root : roots) DestroyTree(root);
     m_scheduler->Clear();
     m_objects.clear();
+    m_typeLists.clear();
     m_behaviours.clear();
     m_startQueue.clear();
     m_destroyQueue.clear();
@@ -84,7 +91,10 @@ GameObject* Engine::CreateObject(std::string name, std::unique_ptr<Transform> tr
     std::unique_ptr<GameObject> go(new GameObject(*this, std::move(name), std::move(transform)));
     GameObject* raw = go.get();
     raw->m_index = m_objects.size();
+    raw->m_order = ++m_objectSerial;
+    ++m_sceneEpoch;
     m_objects.push_back(std::move(go));
+    IndexComponent(raw->transform());
     if (parent) raw->transform()->SetParent(parent, false);
     return raw;
 }
@@ -131,6 +141,72 @@ void Engine::RegisterBehaviour(Component* c) {
     m_behaviours.push_back(c);
 }
 
+namespace {
+bool OrderLess(const Engine::IndexedComponent& x, std::pair<std::uint64_t, std::uint64_t> key) {
+    return x.objectOrder != key.first ? x.objectOrder < key.first : x.componentOrder < key.second;
+}
+bool KeyLess(std::pair<std::uint64_t, std::uint64_t> key, const Engine::IndexedComponent& x) {
+    return key.first != x.objectOrder ? key.first < x.objectOrder : key.second < x.componentOrder;
+}
+constexpr std::size_t kMaskedSlots = 64;
+}  // namespace
+
+void Engine::IndexComponent(Component* c) {
+    c->m_order = ++m_componentSerial;
+    const std::pair<std::uint64_t, std::uint64_t> key{c->m_gameObject->m_order, c->m_order};
+    for (std::size_t slot = 0; slot < m_typeLists.size(); ++slot) {
+        TypeList* list = m_typeLists[slot].get();
+        if (!list || !list->matches(c)) continue;
+        if (slot < kMaskedSlots) c->m_typeSlots |= std::uint64_t{1} << slot;
+        // Nearly always the newest object: the end of the list.
+        auto at = std::upper_bound(list->items.begin(), list->items.end(), key, KeyLess);
+        list->items.insert(at, IndexedComponent{key.first, key.second, c});
+    }
+}
+
+void Engine::Unindex(Component* c, TypeList& list) {
+    const std::pair<std::uint64_t, std::uint64_t> key{c->m_gameObject->m_order, c->m_order};
+    auto at = std::lower_bound(list.items.begin(), list.items.end(), key, OrderLess);
+    if (at != list.items.end() && at->component == c) {
+        at->component = nullptr;
+        list.holes = true;
+    }
+}
+
+void Engine::UnindexComponent(Component* c) {
+    for (std::size_t slot = 0; slot < m_typeLists.size(); ++slot) {
+        TypeList* list = m_typeLists[slot].get();
+        if (!list) continue;
+        const bool in = slot < kMaskedSlots ? (c->m_typeSlots >> slot) & 1u : list->matches(c);
+        if (in) Unindex(c, *list);
+    }
+}
+
+void Engine::UnindexComponents(const GameObject& go) {
+    for (const auto& c : go.m_components) UnindexComponent(c.get());
+}
+
+const std::vector<Engine::IndexedComponent>& Engine::TypeListFor(std::size_t slot, bool (*matches)(const Component*)) {
+    if (slot >= m_typeLists.size()) m_typeLists.resize(slot + 1);
+    std::unique_ptr<TypeList>& list = m_typeLists[slot];
+    if (!list) {
+        list = std::make_unique<TypeList>();
+        list->matches = matches;
+        for (const auto& go : m_objects) {
+            if (!go) continue;
+            for (const auto& c : go->m_components) {
+                if (!matches(c.get())) continue;
+                if (slot < kMaskedSlots) c->m_typeSlots |= std::uint64_t{1} << slot;
+                list->items.push_back(IndexedComponent{go->m_order, c->m_order, c.get()});
+            }
+        }
+    } else if (list->holes) {
+        std::erase_if(list->items, [](const IndexedComponent& x) { return x.component == nullptr; });
+        list->holes = false;
+    }
+    return list->items;
+}
+
 void Engine::QueueStart(Component* c) {
     if (!c->m_started) m_startQueue.push_back(c);
 }
@@ -153,6 +229,7 @@ void Engine::DestroyNow(Object* object) {
 
 void Engine::DestroyTree(GameObject* root) {
     if (root->m_destroying) return;
+    ++m_sceneEpoch;
     // Collect the subtree, parents first.
     std::vector<GameObject*> tree{root};
     for (std::size_t i = 0; i < tree.size(); ++i) {
@@ -182,6 +259,12 @@ void Engine::DestroyTree(GameObject* root) {
             }
         }
     }
+    // Nothing freed below may wait in the start queue.
+    if (!m_startQueue.empty()) {
+        for (auto& queued : m_startQueue) {
+            if (queued && queued->m_gameObject->m_destroying) queued = nullptr;
+        }
+    }
     for (GameObject* go : tree) {
         for (const auto& c : go->m_components) {
             if (c->IsBehaviour() && c->m_behaviourIndex < m_behaviours.size() &&
@@ -206,8 +289,10 @@ void Engine::DestroyTree(GameObject* root) {
 
 void Engine::DestroyComponent(Component* c) {
     if (c->m_destroying) return;
+    ++m_sceneEpoch;
     GameObject* go = c->gameObject();
     c->m_destroying = true;
+    std::replace(m_startQueue.begin(), m_startQueue.end(), c, static_cast<Component*>(nullptr));
     if (c->m_enableCalled) {
         c->m_enableCalled = false;
         Guarded(go, [c] { c->OnDisable(); });
@@ -220,7 +305,10 @@ void Engine::DestroyComponent(Component* c) {
     }
     auto& list = go->m_components;
     auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
-    if (it != list.end()) list.erase(it);
+    if (it != list.end()) {
+        UnindexComponent(c);
+        list.erase(it);
+    }
 }
 
 void Engine::CompactBehaviours() {
@@ -237,18 +325,18 @@ void Engine::CompactBehaviours() {
 }
 
 void Engine::RunStarts() {
-    // Start may create components that queue their own Start: run until the queue is empty.
-    while (!m_startQueue.empty()) {
-        std::vector<Component*> batch;
-        batch.swap(m_startQueue);
-        for (Component* c : batch) {
-            if (!c || c->m_started || c->m_destroying) continue;
-            if (c->m_behaviourIndex >= m_behaviours.size() || m_behaviours[c->m_behaviourIndex] != c) continue;
-            if (!c->isActiveAndEnabled()) continue;  // queued again when enabled
-            c->m_started = true;
-            Guarded(c->gameObject(), [c] { c->Start(); });
-        }
+    // Start may create components that queue their own Start: they join the end of the queue and
+    // run in this same pass, after those queued before them. By index, because a Start may also
+    // destroy a component further on, whose entry then reads null.
+    for (std::size_t i = 0; i < m_startQueue.size(); ++i) {
+        Component* c = m_startQueue[i];
+        if (!c || c->m_started || c->m_destroying) continue;
+        if (c->m_behaviourIndex >= m_behaviours.size() || m_behaviours[c->m_behaviourIndex] != c) continue;
+        if (!c->isActiveAndEnabled()) continue;  // queued again when enabled
+        c->m_started = true;
+        Guarded(c->gameObject(), [c] { c->Start(); });
     }
+    m_startQueue.clear();
 }
 
 void Engine::FixedPhase(double scaledDelta) {

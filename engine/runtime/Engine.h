@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,14 @@ class MainThreadQueue;
 class ObjectPool;
 class Templates;
 class Input;
+
+// A small number per component type asked for by type, shared by every engine.
+std::size_t NextComponentTypeSlot();
+template <class T>
+std::size_t ComponentTypeSlot() {
+    static const std::size_t slot = NextComponentTypeSlot();
+    return slot;
+}
 
 struct TimeState {
     double time = 0;
@@ -47,6 +56,14 @@ public:
 
     static Engine& Current();
     static Engine* TryCurrent();
+
+    // Bumped whenever an object is made, destroyed, activated or deactivated, a component added,
+    // destroyed, enabled or disabled, or a widget's hit-testing changes: while it stands still
+    // (and no transform moved), asking the scene the same question gives the same answer.
+    std::uint64_t sceneEpoch() const { return m_sceneEpoch; }
+    static void NoteSceneChange() {
+        if (Engine* e = TryCurrent()) ++e->m_sceneEpoch;
+    }
 
     // Runs one frame that lasted `unscaledDelta` seconds of real time.
     void Tick(double unscaledDelta);
@@ -82,6 +99,16 @@ public:
     void ForEachGameObject(const std::function<void(GameObject*)>& fn) const;
     void ForEachComponent(const std::function<void(Component*)>& fn) const;
     std::vector<GameObject*> RootObjects(int scene) const;
+    // Every component that is a T (derived types included), in the order a walk of all objects
+    // meets them; destroyed ones read null. Kept up to date as components come and go, so a
+    // lookup by type walks only its own kind.
+    struct IndexedComponent {
+        std::uint64_t objectOrder;     // creation order of its object
+        std::uint64_t componentOrder;  // attach order
+        Component* component;
+    };
+    template <class T>
+    const std::vector<IndexedComponent>& ComponentsOfType();
     void DestroyDeferred(Object* object, float delay);
     void DestroyNow(Object* object);
     int activeSceneIndex() const { return m_activeScene; }
@@ -99,6 +126,9 @@ public:
 
     // Internal, for GameObject and Component.
     void RegisterBehaviour(Component* c);
+    void IndexComponent(Component* c);
+    void UnindexComponents(const GameObject& go);
+    void UnindexComponent(Component* c);
     void QueueStart(Component* c);
 
 private:
@@ -111,6 +141,13 @@ private:
     void DestroyTree(GameObject* go);
     void DestroyComponent(Component* c);
     void CompactBehaviours();
+    struct TypeList {
+        bool (*matches)(const Component*) = nullptr;
+        std::vector<IndexedComponent> items;
+        bool holes = false;
+    };
+    const std::vector<IndexedComponent>& TypeListFor(std::size_t slot, bool (*matches)(const Component*));
+    void Unindex(Component* c, TypeList& list);
 
     TimeState m_time;
     std::unique_ptr<Scheduler> m_scheduler;
@@ -129,6 +166,10 @@ private:
     };
     std::vector<PendingDestroy> m_destroyQueue;
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineModule>>> m_modules;
+    std::vector<std::unique_ptr<TypeList>> m_typeLists;  // by type slot; null until first asked
+    std::uint64_t m_objectSerial = 0;
+    std::uint64_t m_sceneEpoch = 0;
+    std::uint64_t m_componentSerial = 0;
     int m_activeScene = 0;
     bool m_quitting = false;
     bool m_quitRequested = false;
@@ -149,6 +190,11 @@ void Engine::Guarded(const GameObject* who, F&& fn) {
     } catch (...) {
         LogHookFailure(who, "unknown exception");
     }
+}
+
+template <class T>
+const std::vector<Engine::IndexedComponent>& Engine::ComponentsOfType() {
+    return TypeListFor(ComponentTypeSlot<T>(), [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; });
 }
 
 template <class M>

@@ -20,6 +20,7 @@ GameObject::GameObject(Engine& engine, std::string name, std::unique_ptr<Transfo
 }
 
 GameObject::~GameObject() {
+    m_engine.UnindexComponents(*this);
     // Components go before the transform so that their destructors may still read it.
     while (m_components.size() > 1) m_components.pop_back();
     m_components.clear();
@@ -42,6 +43,8 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->m_gameObject = this;
     m_components.push_back(std::move(component));
+    m_engine.IndexComponent(c);
+    Engine::NoteSceneChange();
     if (!c->IsBehaviour()) {
         c->m_awoken = true;
         return c;
@@ -61,6 +64,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
 
 void GameObject::SetActive(bool active) {
     if (m_activeSelf == active) return;
+    Engine::NoteSceneChange();
     const bool was = activeInHierarchy();
     m_activeSelf = active;
     const bool now = activeInHierarchy();

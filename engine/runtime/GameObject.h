@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -73,6 +74,7 @@ private:
     int m_layer = 0;
     int m_scene = 0;
     std::size_t m_index = 0;  // slot in the engine's object list
+    std::uint64_t m_order = 0;  // creation order, for lookups by type
     bool m_activeSelf = true;
     bool m_destroying = false;
 };
@@ -92,6 +94,9 @@ template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 template <class T>
 T* FindObjectOfType(bool includeInactive = false);
+// The first one that `matches` accepts.
+template <class T, class Pred>
+T* FindObjectOfTypeWhere(Pred matches, bool includeInactive = false);
 
 }  // namespace engine
 
@@ -168,27 +173,47 @@ T* GameObject::GetComponentInParent() const {
     return nullptr;
 }
 
+namespace detail {
+template <class T>
+T* AsType(Component* c) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        return static_cast<T*>(c);
+    } else {
+        return dynamic_cast<T*>(c);
+    }
+}
+inline bool Findable(const Component* c, bool includeInactive) {
+    if (!c || c->destroying()) return false;
+    const GameObject* go = c->gameObject();
+    return !go->destroying() && (includeInactive || go->activeInHierarchy());
+}
+}  // namespace detail
+
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive) {
     std::vector<T*> out;
-    Engine::Current().ForEachComponent([&](Component* c) {
-        if (auto* t = dynamic_cast<T*>(c)) {
-            if (includeInactive || c->gameObject()->activeInHierarchy()) out.push_back(t);
-        }
-    });
+    for (const auto& entry : Engine::Current().ComponentsOfType<T>()) {
+        if (detail::Findable(entry.component, includeInactive)) out.push_back(detail::AsType<T>(entry.component));
+    }
     return out;
 }
 
 template <class T>
 T* FindObjectOfType(bool includeInactive) {
-    T* found = nullptr;
-    Engine::Current().ForEachComponent([&](Component* c) {
-        if (found) return;
-        if (auto* t = dynamic_cast<T*>(c)) {
-            if (includeInactive || c->gameObject()->activeInHierarchy()) found = t;
-        }
-    });
-    return found;
+    for (const auto& entry : Engine::Current().ComponentsOfType<T>()) {
+        if (detail::Findable(entry.component, includeInactive)) return detail::AsType<T>(entry.component);
+    }
+    return nullptr;
+}
+
+template <class T, class Pred>
+T* FindObjectOfTypeWhere(Pred matches, bool includeInactive) {
+    for (const auto& entry : Engine::Current().ComponentsOfType<T>()) {
+        if (!detail::Findable(entry.component, includeInactive)) continue;
+        T* t = detail::AsType<T>(entry.component);
+        if (matches(*t)) return t;
+    }
+    return nullptr;
 }
 
 }  // namespace engine

@@ -23,7 +23,42 @@ Transform::~Transform() {
         auto& siblings = m_parent->m_children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
-    for (Transform* child : m_children) child->m_parent = nullptr;
+    for (Transform* child : m_children) {
+        child->m_parent = nullptr;
+        child->MarkWorldStale();
+    }
+}
+
+void Transform::MarkWorldStale() {
+    if (m_stale == kStaleAll) return;
+    m_stale = kStaleAll;
+    for (Transform* child : m_children) child->MarkWorldStale();
+}
+
+const glm::mat4& Transform::WorldMatrix() const {
+    if (m_stale & kStaleMatrix) {
+        const glm::mat4 local = glm::translate(glm::mat4(1), m_localPosition) * glm::mat4_cast(localRotation()) *
+                                glm::scale(glm::mat4(1), m_localScale);
+        m_world = m_parent ? m_parent->WorldMatrix() * local : local;
+        m_stale &= static_cast<unsigned char>(~kStaleMatrix);
+    }
+    return m_world;
+}
+
+const glm::mat4& Transform::InverseWorldMatrix() const {
+    if (m_stale & kStaleInverse) {
+        m_inverseWorld = glm::inverse(WorldMatrix());
+        m_stale &= static_cast<unsigned char>(~kStaleInverse);
+    }
+    return m_inverseWorld;
+}
+
+const glm::quat& Transform::WorldRotation() const {
+    if (m_stale & kStaleRotation) {
+        m_worldRotation = m_parent ? m_parent->WorldRotation() * localRotation() : localRotation();
+        m_stale &= static_cast<unsigned char>(~kStaleRotation);
+    }
+    return m_worldRotation;
 }
 
 float Transform::NormalizeAngle(float degrees) {
@@ -164,13 +199,9 @@ void Transform::SetLocalScale(const glm::vec3& s) {
     Touch();
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1), m_localPosition) * glm::mat4_cast(localRotation()) *
-                      glm::scale(glm::mat4(1), m_localScale);
-    return m_parent ? m_parent->localToWorldMatrix() * local : local;
-}
+glm::mat4 Transform::localToWorldMatrix() const { return WorldMatrix(); }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const { return InverseWorldMatrix(); }
 
 glm::vec3 Transform::position() const {
     if (!m_parent) return m_localPosition;
@@ -182,9 +213,7 @@ void Transform::SetPosition(const glm::vec3& p) {
     Touch();
 }
 
-glm::quat Transform::rotation() const {
-    return m_parent ? m_parent->rotation() * localRotation() : localRotation();
-}
+glm::quat Transform::rotation() const { return WorldRotation(); }
 
 void Transform::SetRotation(const glm::quat& q) {
     SetLocalRotation(m_parent ? glm::inverse(m_parent->rotation()) * q : q);
@@ -233,11 +262,11 @@ glm::vec3 Transform::up() const { return TransformDirection({0, 1, 0}); }
 void Transform::Rotate(const glm::vec3& eulerDelta) { SetLocalEulerAngles(m_localEuler + eulerDelta); }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
-    return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1));
+    return glm::vec3(WorldMatrix() * glm::vec4(p, 1));
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
-    return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1));
+    return glm::vec3(InverseWorldMatrix() * glm::vec4(p, 1));
 }
 
 glm::vec3 Transform::TransformDirection(const glm::vec3& d) const { return rotation() * d; }

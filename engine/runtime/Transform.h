@@ -75,9 +75,32 @@ public:
 
     // Bumped on every change of this transform; the UI and physics use it to skip work.
     unsigned version() const { return m_version; }
+    // This transform or one below it changed since the flag was last cleared (a new one counts
+    // as changed); the UI's layout pass skips the subtrees where nothing did.
+    bool subtreeChanged() const { return m_subtreeChanged; }
+    void ClearSubtreeChanged() { m_subtreeChanged = false; }
+
+protected:
+    // Marks this transform and those above it as changed, without moving anything.
+    void MarkChanged() {
+        // Up to the first ancestor already marked: its own ancestors are marked too.
+        m_subtreeChanged = true;
+        for (Transform* t = m_parent; t && !t->m_subtreeChanged; t = t->m_parent) t->m_subtreeChanged = true;
+    }
 
 private:
-    void Touch() { ++m_version; }
+    void Touch() {
+        ++m_version;
+        MarkWorldStale();
+        MarkChanged();
+    }
+    // World values are kept until something above or at this transform changes. What is stale
+    // here is stale in every descendant too, so marking stops where everything already is.
+    enum : unsigned char { kStaleMatrix = 1, kStaleInverse = 2, kStaleRotation = 4, kStaleAll = 7 };
+    void MarkWorldStale();
+    const glm::mat4& WorldMatrix() const;
+    const glm::mat4& InverseWorldMatrix() const;
+    const glm::quat& WorldRotation() const;
     bool YawOnlyChain() const;
 
     Transform* m_parent = nullptr;
@@ -86,6 +109,11 @@ private:
     glm::vec3 m_localEuler{0};
     glm::vec3 m_localScale{1};
     unsigned m_version = 0;
+    mutable glm::mat4 m_world{1};  // local to world
+    mutable glm::mat4 m_inverseWorld{1};
+    mutable glm::quat m_worldRotation{1, 0, 0, 0};
+    mutable unsigned char m_stale = kStaleAll;
+    bool m_subtreeChanged = true;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/runtime/Component.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 
@@ -15,7 +16,10 @@ public:
     ~Canvas() override;
 
     int sortingOrder() const { return m_sortingOrder; }
-    void SetSortingOrder(int order) { m_sortingOrder = order; }
+    void SetSortingOrder(int order) {
+        if (order != m_sortingOrder) Engine::NoteSceneChange();
+        m_sortingOrder = order;
+    }
     // Screen pixels per canvas unit.
     float scaleFactor() const;
     // Used when the canvas has no enabled CanvasScaler.

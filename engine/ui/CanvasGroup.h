@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/runtime/Component.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 
@@ -14,10 +15,16 @@ public:
     bool interactable() const { return m_interactable; }
     void SetInteractable(bool on) { m_interactable = on; }
     bool blocksRaycasts() const { return m_blocksRaycasts; }
-    void SetBlocksRaycasts(bool on) { m_blocksRaycasts = on; }
+    void SetBlocksRaycasts(bool on) {
+        if (on != m_blocksRaycasts) Engine::NoteSceneChange();
+        m_blocksRaycasts = on;
+    }
     // Starts afresh here instead of combining with the groups above.
     bool ignoreParentGroups() const { return m_ignoreParentGroups; }
-    void SetIgnoreParentGroups(bool on) { m_ignoreParentGroups = on; }
+    void SetIgnoreParentGroups(bool on) {
+        if (on != m_ignoreParentGroups) Engine::NoteSceneChange();
+        m_ignoreParentGroups = on;
+    }
 
 private:
     float m_alpha = 1;

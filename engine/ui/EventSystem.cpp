@@ -146,13 +146,22 @@ void EventSystem::SetSelectedGameObject(GameObject* go) {
 void EventSystem::OnInputRead() {
     if (!m_enabled) return;
     Engine& engine = Engine::Current();
-    if (auto* renderer = engine.FindModule<UiRenderer>()) renderer->UpdateLayouts();
+    auto* renderer = engine.FindModule<UiRenderer>();
+    if (renderer) renderer->UpdateLayouts();
     const Input& input = engine.input();
     const glm::vec2 pos = input.pointerPosition();
-    const auto hits = RaycastAll(pos);
-    Ref<GameObject> hit(hits.empty() ? nullptr : hits.front().gameObject);
     const bool pressed = input.pointerPressedThisFrame();
     const bool released = input.pointerReleasedThisFrame();
+    const float scroll = Input::mouseScrollDelta();
+    // The pointer's hit only changes with the pointer or with the scene: the same question to
+    // an unchanged UI is not asked again.
+    const std::uint64_t layoutEpoch = renderer ? renderer->layoutEpoch() : 0;
+    if (!m_lastRay || pressed || released || scroll != 0 || pos != m_lastRay->position ||
+        layoutEpoch != m_lastRay->layoutEpoch || engine.sceneEpoch() != m_lastRay->sceneEpoch) {
+        const auto hits = RaycastAll(pos);
+        m_lastRay = LastRay{pos, layoutEpoch, engine.sceneEpoch(), hits.empty() ? nullptr : hits.front().gameObject};
+    }
+    Ref<GameObject> hit = m_lastRay->hit;
     if (pressed && released && input.pointerDown()) {
         // Lifted and put down again within the frame.
         if (m_pointerDown) Release(pos, hit.get());
@@ -163,7 +172,7 @@ void EventSystem::OnInputRead() {
         if (released && m_pointerDown) Release(pos, hit.get());
     }
     Hover(hit.get());
-    if (const float s = Input::mouseScrollDelta(); s != 0) Scroll(hit.get(), s);
+    if (scroll != 0) Scroll(hit.get(), scroll);
 }
 
 void EventSystem::Press(glm::vec2 position, GameObject* hit) {
@@ -241,6 +250,7 @@ void EventSystem::Scroll(GameObject* hit, float delta) {
 }
 
 void EventSystem::Reset() {
+    m_lastRay.reset();
     m_press = nullptr;
     m_drag = nullptr;
     m_hover = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <glm/vec2.hpp>
+#include <optional>
 #include <vector>
 
 #include "engine/runtime/EngineModule.h"
@@ -63,6 +65,13 @@ private:
     void Scroll(GameObject* hit, float delta);
     void Reset();
 
+    struct LastRay {
+        glm::vec2 position;
+        std::uint64_t layoutEpoch;
+        std::uint64_t sceneEpoch;
+        Ref<GameObject> hit;
+    };
+    std::optional<LastRay> m_lastRay;
     PointerEventData m_data;
     Ref<GameObject> m_press, m_drag, m_hover, m_selected;
     bool m_pointerDown = false;

@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/runtime/Component.h"
+#include "engine/runtime/Engine.h"
 #include "engine/runtime/Painter.h"
 #include "engine/ui/RectTransform.h"
 
@@ -40,7 +41,10 @@ public:
     const Color& tint() const { return m_tint; }
     void SetTint(const Color& c) { m_tint = c; }
     bool raycastTarget() const { return m_raycastTarget; }
-    void SetRaycastTarget(bool on) { m_raycastTarget = on; }
+    void SetRaycastTarget(bool on) {
+        if (on != m_raycastTarget) Engine::NoteSceneChange();
+        m_raycastTarget = on;
+    }
 
     RectTransform* rectTransform() const;
     // Colour times tint times the groups' alpha.

@@ -1,10 +1,19 @@
 #include "engine/ui/LayoutLoader.h"
 
+#include <atomic>
 #include <cctype>
 #include <charconv>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <thread>
+#include <vector>
 
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Log.h"
@@ -34,6 +43,7 @@ namespace engine {
 namespace {
 
 using json = nlohmann::json;
+namespace fs = std::filesystem;
 using Kind = LayoutBinder::Handler::Kind;
 
 // A handler named in the file, with its fixed argument if any: "OnButtonStar(4)".
@@ -169,19 +179,91 @@ constexpr AnchorPreset kAnchors[] = {
     {"StretchRight", {1, 0}, {1, 1}},
 };
 
+json ParseLayout(const std::string& path, const std::string& text) {
+    try {
+        return json::parse(text);
+    } catch (const json::parse_error& e) {
+        std::string what = e.what();
+        if (const auto at = what.find("] "); at != std::string::npos) what = what.substr(at + 2);
+        throw LayoutError(path + ": not valid JSON: " + what);
+    }
+}
+
+// Parsed layout files by file, each kept with the time and size it had when read.
+class ParsedLayouts {
+public:
+    static ParsedLayouts& Get() {
+        static ParsedLayouts parsed;
+        return parsed;
+    }
+
+    struct Stamp {
+        fs::file_time_type time;
+        std::uintmax_t size = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    static std::optional<Stamp> StampOf(const fs::path& file) {
+        std::error_code ec;
+        const auto time = fs::last_write_time(file, ec);
+        if (ec) return std::nullopt;
+        const auto size = fs::file_size(file, ec);
+        if (ec) return std::nullopt;
+        return Stamp{time, size};
+    }
+
+    std::shared_ptr<const json> Find(const fs::path& file, const Stamp& stamp) {
+        std::lock_guard lock(m_mutex);
+        auto it = m_docs.find(file.string());
+        if (it == m_docs.end() || !(it->second.stamp == stamp)) return nullptr;
+        return it->second.doc;
+    }
+    void Keep(const fs::path& file, const Stamp& stamp, std::shared_ptr<const json> doc) {
+        std::lock_guard lock(m_mutex);
+        m_docs[file.string()] = {stamp, std::move(doc)};
+    }
+
+    void ReadAhead(const fs::path& root) {
+        std::lock_guard lock(m_mutex);
+        if (!m_readAhead.insert(root.string()).second) return;
+        m_readers.emplace_back([this, folder = root / "UI"] {
+            std::error_code ec;
+            for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end && !m_stop; it.increment(ec)) {
+                if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
+                const fs::path file = it->path();
+                const std::optional<Stamp> stamp = StampOf(file);
+                if (!stamp || Find(file, *stamp)) continue;
+                std::ifstream in(file, std::ios::binary);
+                std::ostringstream text;
+                text << in.rdbuf();
+                json doc = json::parse(text.str(), nullptr, false);
+                // Faulty files are left for the load to report as it always does.
+                if (!doc.is_discarded()) Keep(file, *stamp, std::make_shared<const json>(std::move(doc)));
+            }
+        });
+    }
+
+    ~ParsedLayouts() {
+        m_stop = true;
+        for (std::thread& t : m_readers) t.join();
+    }
+
+private:
+    struct Entry {
+        Stamp stamp;
+        std::shared_ptr<const json> doc;
+    };
+    std::mutex m_mutex;
+    std::map<std::string, Entry> m_docs;
+    std::set<std::string> m_readAhead;
+    std::vector<std::thread> m_readers;
+    std::atomic<bool> m_stop{false};
+};
+
 class Builder {
 public:
     explicit Builder(std::string path) : m_path(std::move(path)), m_layout(m_path, nullptr) {}
 
-    GameObject* Build(const std::string& text, Transform* parent) {
-        json doc;
-        try {
-            doc = json::parse(text);
-        } catch (const json::parse_error& e) {
-            std::string what = e.what();
-            if (const auto at = what.find("] "); at != std::string::npos) what = what.substr(at + 2);
-            throw LayoutError(m_path + ": not valid JSON: " + what);
-        }
+    GameObject* Build(const json& doc, Transform* parent) {
         if (!doc.is_object()) throw LayoutError(m_path + ": a layout is a JSON object");
         for (auto it = doc.begin(); it != doc.end(); ++it) {
             if (it.key() != "root" && it.key() != "component" && it.key() != "comment") {
@@ -675,14 +757,15 @@ void Builder::ApplyListView(LayoutProperties& p, GameObject* go, const std::stri
     list->SetPadding(p.GetFloat("paddingStart", 0), p.GetFloat("paddingEnd", 0));
 }
 
-GameObject* Load(const std::string& path, const std::function<std::optional<std::string>()>& text, Transform* parent,
+// `doc` gives the parsed layout, or null when there is no file.
+GameObject* Load(const std::string& path, const std::function<std::shared_ptr<const json>()>& doc, Transform* parent,
                  std::string* error) {
     try {
         if (!path.starts_with("UI/")) throw LayoutError(path + ": not a layout path (layout paths begin with \"UI/\")");
-        const std::optional<std::string> content = text();
-        if (!content) throw LayoutError(path + ": no layout file (resources/" + path + ".json)");
+        const std::shared_ptr<const json> parsed = doc();
+        if (!parsed) throw LayoutError(path + ": no layout file (resources/" + path + ".json)");
         Builder builder(path);
-        return builder.Build(*content, parent);
+        return builder.Build(*parsed, parent);
     } catch (const std::exception& e) {
         Log::Error(e.what());
         if (error) *error = e.what();
@@ -693,16 +776,30 @@ GameObject* Load(const std::string& path, const std::function<std::optional<std:
 }  // namespace
 
 GameObject* LayoutLoader::Instantiate(const std::string& path, Transform* parent, std::string* error) {
-    return Load(path, [&]() -> std::optional<std::string> {
-        if (!Resources::IsSafeRelativePath(path)) return std::nullopt;
-        return Resources::LoadText(path + ".json");
+    return Load(path, [&]() -> std::shared_ptr<const json> {
+        if (!path.starts_with("UI/") || !Resources::IsSafeRelativePath(path)) return nullptr;
+        const std::optional<fs::path> file = Resources::Resolve(path + ".json");
+        if (!file) return nullptr;
+        ParsedLayouts& parsed = ParsedLayouts::Get();
+        const std::optional<ParsedLayouts::Stamp> stamp = ParsedLayouts::StampOf(*file);
+        if (stamp) {
+            if (auto doc = parsed.Find(*file, *stamp)) return doc;
+        }
+        const std::optional<std::string> text = Resources::LoadText(path + ".json");
+        if (!text) return nullptr;
+        auto doc = std::make_shared<const json>(ParseLayout(path, *text));
+        if (stamp) parsed.Keep(*file, *stamp, doc);
+        return doc;
     }, parent, error);
 }
 
 GameObject* LayoutLoader::InstantiateFromText(const std::string& path, const std::string& text, Transform* parent,
                                               std::string* error) {
-    return Load(path, [&]() -> std::optional<std::string> { return text; }, parent, error);
+    return Load(path, [&]() -> std::shared_ptr<const json> { return std::make_shared<const json>(ParseLayout(path, text)); },
+                parent, error);
 }
+
+void LayoutLoader::ReadAhead() { ParsedLayouts::Get().ReadAhead(Resources::Root()); }
 
 bool LayoutLoader::Exists(const std::string& path) {
     return path.starts_with("UI/") && Resources::IsSafeRelativePath(path) && Resources::Exists(path + ".json");

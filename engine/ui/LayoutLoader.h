@@ -20,6 +20,10 @@ public:
                                            std::string* error = nullptr);
     // A layout path ("UI/...") whose file exists.
     static bool Exists(const std::string& path);
+    // Reads and parses every layout file on a thread of its own (once per resource folder), so
+    // that a layout opened later is not parsed inside a frame. Parsed files are kept while they
+    // stay as they were.
+    static void ReadAhead();
 };
 
 }  // namespace engine

@@ -45,7 +45,10 @@ void RectTransform::BeginChange() const {
     }
 }
 
-void RectTransform::EndChange() { UpdateLayoutTree(); }
+void RectTransform::EndChange() {
+    UpdateLayoutTree();
+    MarkChanged();  // what hit-tests against this rect must look again
+}
 
 void RectTransform::UpdateLayout() { UpdateLayoutIn(parentRect()); }
 
@@ -59,16 +62,24 @@ void RectTransform::UpdateLayoutIn(const Rect& pr) {
         local = want;
     }
     m_writtenLocal = local;
+    m_laidOutIn = pr;
 }
 
-void RectTransform::UpdateLayoutTree() { UpdateLayoutTreeIn(parentRect()); }
+void RectTransform::UpdateLayoutTree() { UpdateLayoutTreeIn(parentRect(), true); }
 
-void RectTransform::UpdateLayoutTreeIn(const Rect& pr) {
+void RectTransform::UpdateLayoutTreeIn(const Rect& pr, bool force) {
+    // Setters lay out their subtree at once, so a subtree that no transform change reached and
+    // whose parent rect is the one it was laid out in has nothing to derive.
+    if (!force && !subtreeChanged() && pr.x == m_laidOutIn.x && pr.y == m_laidOutIn.y && pr.width == m_laidOutIn.width &&
+        pr.height == m_laidOutIn.height) {
+        return;
+    }
     UpdateLayoutIn(pr);
     const Rect mine = RectIn(pr);
     for (Transform* child : children()) {
-        if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->UpdateLayoutTreeIn(mine);
+        if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->UpdateLayoutTreeIn(mine, false);
     }
+    ClearSubtreeChanged();
 }
 
 void RectTransform::SetAnchorMin(glm::vec2 v) {
@@ -102,8 +113,10 @@ void RectTransform::SetPivot(glm::vec2 v) {
 
 void RectTransform::SetAnchoredPosition(glm::vec2 v) {
     TakeExternalMove();
+    const bool same = v == m_anchoredPosition;
     m_anchoredPosition = v;
     UpdateLayout();
+    if (!same) MarkChanged();
 }
 
 void RectTransform::SetSizeDelta(glm::vec2 v) {

@@ -73,7 +73,7 @@ private:
     glm::vec2 ReferencePoint() const { return ReferencePointIn(parentRect()); }
     glm::vec2 ReferencePointIn(const Rect& parentRect) const;
     void UpdateLayoutIn(const Rect& parentRect);
-    void UpdateLayoutTreeIn(const Rect& parentRect);
+    void UpdateLayoutTreeIn(const Rect& parentRect, bool force);
     // Absorbs a local position set from outside (a tween, a re-parent) into the anchored position.
     void TakeExternalMove() const;
     // Around a change of this rect's geometry: the subtree takes in outside moves against the old
@@ -88,6 +88,7 @@ private:
     // Mutable: reading the anchored position takes in an outside move first.
     mutable glm::vec2 m_anchoredPosition{0};
     mutable glm::vec2 m_writtenLocal{0};  // the local x, y this rect last derived
+    Rect m_laidOutIn{-1, -1, -1, -1};      // the parent rect it last derived it in
 };
 
 }  // namespace engine

@@ -21,8 +21,10 @@ void Selectable::SetInteractable(bool on) {
 bool Selectable::IsInteractable() const {
     if (!m_interactable) return false;
     for (Transform* t = transform(); t; t = t->parent()) {
-        for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
+        for (const auto& c : t->gameObject()->components()) {
+            if (c->destroying() || !c->enabled()) continue;
+            auto* g = dynamic_cast<CanvasGroup*>(c.get());
+            if (!g) continue;
             if (!g->interactable()) return false;
             if (g->ignoreParentGroups()) return true;
         }

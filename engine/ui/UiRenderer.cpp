@@ -6,12 +6,14 @@
 #include "engine/runtime/Painter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
+#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 UiRenderer::UiRenderer() {
     m_passId = DrawPasses::Add(DrawPasses::kUi, [this](Painter& painter) { Draw(painter); });
+    LayoutLoader::ReadAhead();  // dialogs opened later are not parsed inside a frame
 }
 
 UiRenderer::~UiRenderer() { DrawPasses::Remove(m_passId); }
@@ -42,10 +44,15 @@ std::vector<Canvas*> UiRenderer::CanvasesInDrawOrder() {
 }
 
 void UiRenderer::UpdateLayouts() {
-    for (Canvas* c : CanvasesInDrawOrder()) {
+    std::vector<Canvas*> canvases = CanvasesInDrawOrder();
+    bool changed = canvases != m_laidOut;
+    for (Canvas* c : canvases) {
         c->UpdateCanvasRect();
+        if (c->rectTransform()->subtreeChanged()) changed = true;
         c->rectTransform()->UpdateLayoutTree();
     }
+    if (changed) ++m_layoutEpoch;
+    m_laidOut = std::move(canvases);
 }
 
 void UiRenderer::Draw(Painter& painter) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/runtime/EngineModule.h"
@@ -22,10 +23,15 @@ public:
     std::vector<Canvas*> CanvasesInDrawOrder();
     // Sizes every root canvas to the screen and lays out their rects.
     void UpdateLayouts();
+    // Bumped by UpdateLayouts whenever a canvas came, went, moved in the order or had anything
+    // below it change since the last time.
+    std::uint64_t layoutEpoch() const { return m_layoutEpoch; }
     void Draw(Painter& painter);
 
 private:
     std::vector<Ref<Canvas>> m_canvases;
+    std::vector<Canvas*> m_laidOut;  // the canvases of the last UpdateLayouts, in order
+    std::uint64_t m_layoutEpoch = 0;
     int m_passId = 0;
 };
 

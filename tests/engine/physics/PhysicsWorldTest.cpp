@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
+#include <random>
 #include <stdexcept>
 
 #include "tests/engine/physics/PhysicsTestKit.h"
@@ -302,6 +304,123 @@ TEST_F(PhysicsTest, ExceptionInACallbackIsLoggedAndTheRestStillDelivered) {
     RecorderOf(boat)->onCollisionEnter = [](const Collision&) { throw std::runtime_error("bump"); };
     EXPECT_EQ(StepAndTake(), Both("CollisionEnter"));
     EXPECT_EQ(StepAndTake(), Both("CollisionStay"));
+}
+
+}  // namespace
+}  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+// Writes every callback with its contacts to full precision.
+class DetailRecorder : public Component {
+public:
+    explicit DetailRecorder(Lines* log) : m_log(log) {}
+    void OnCollisionEnter(const Collision& c) override { Note("CollisionEnter", c); }
+    void OnCollisionStay(const Collision& c) override { Note("CollisionStay", c); }
+    void OnCollisionExit(const Collision& c) override { Note("CollisionExit", c); }
+    void OnTriggerEnter(Collider& other) override { Note("TriggerEnter", other); }
+    void OnTriggerStay(Collider& other) override { Note("TriggerStay", other); }
+    void OnTriggerExit(Collider& other) override { Note("TriggerExit", other); }
+
+private:
+    void Note(const char* what, const Collision& c) {
+        char buffer[192];
+        std::string line = gameObject()->name() + "." + what + "(" + c.gameObject->name() + ")";
+        for (const ContactPoint& p : c.contacts) {
+            std::snprintf(buffer, sizeof buffer, " %.9g,%.9g,%.9g n%.9g,%.9g s%.9g", p.point.x, p.point.y, p.point.z,
+                          p.normal.x, p.normal.z, p.separation);
+            line += buffer;
+        }
+        m_log->push_back(line);
+    }
+    void Note(const char* what, Collider& other) {
+        m_log->push_back(gameObject()->name() + "." + what + "(" + other.gameObject()->name() + ")");
+    }
+    Lines* m_log;
+};
+
+// A crowded board stepped 300 times while things move, turn, reparent, switch trigger flags,
+// leave and rejoin the world and gain or lose bodies. With `researchAll` every collider's shape
+// is set again before each step, so every pair is searched afresh.
+Lines CrowdedBoard(bool researchAll) {
+    Engine engine;
+    Lines log;
+    std::mt19937 random(11);
+    auto value = [&](float range) { return static_cast<float>(random() % 1000) / 1000.0f * range; };
+    std::vector<GameObject*> objects;
+    std::vector<Collider*> colliders;
+    for (int i = 0; i < 36; ++i) {
+        GameObject* parent = i >= 6 && random() % 4 == 0 ? objects[random() % 6] : nullptr;
+        GameObject* go = GameObject::Create("c" + std::to_string(i), parent ? parent->transform() : nullptr);
+        go->transform()->SetPosition({value(8), value(1), value(8)});
+        go->transform()->SetEulerAngles({0, random() % 2 ? 90.0f * static_cast<float>(random() % 4) : value(360), 0});
+        go->AddComponent<DetailRecorder>(&log);
+        if (random() % 3 == 0) go->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        Collider* c;
+        if (random() % 4 == 0) {
+            auto* circle = go->AddComponent<CircleCollider>();
+            circle->SetRadius(0.3f + value(0.7f));
+            c = circle;
+        } else {
+            auto* box = go->AddComponent<BoxCollider>();
+            box->SetSize({0.4f + value(1.5f), 1, 0.4f + value(1.5f)});
+            c = box;
+        }
+        c->SetIsTrigger(random() % 5 == 0);
+        objects.push_back(go);
+        colliders.push_back(c);
+    }
+    for (int step = 0; step < 300; ++step) {
+        for (int k = 0; k < 4; ++k) {
+            const std::size_t index = random() % objects.size();
+            GameObject* go = objects[index];
+            Collider* c = colliders[index];
+            switch (random() % 10) {
+                case 0:
+                case 1:
+                case 2: {
+                    const glm::vec3 p = go->transform()->localPosition();
+                    go->transform()->SetLocalPosition(p + glm::vec3(value(0.6f) - 0.3f, 0, value(0.6f) - 0.3f));
+                    break;
+                }
+                case 3: go->transform()->Rotate({0, value(40) - 20, 0}); break;
+                case 4: go->transform()->SetLocalPosition(go->transform()->localPosition()); break;  // no move
+                case 5: c->SetIsTrigger(!c->isTrigger()); break;
+                case 6: c->SetEnabled(!c->enabled()); break;
+                case 7:
+                    if (auto* body = go->GetComponent<Rigidbody>()) {
+                        DestroyImmediate(body);
+                    } else {
+                        go->AddComponent<Rigidbody>()->SetIsKinematic(true);
+                    }
+                    break;
+                case 8: {
+                    GameObject* to = objects[random() % 6];
+                    if (to != go) go->transform()->SetParent(random() % 2 ? to->transform() : nullptr, true);
+                    break;
+                }
+                case 9: go->SetActive(!go->activeSelf()); break;
+            }
+        }
+        if (researchAll) {
+            for (Collider* c : colliders) {
+                if (auto* box = dynamic_cast<BoxCollider*>(c)) box->SetSize(box->size());
+                if (auto* circle = dynamic_cast<CircleCollider*>(c)) circle->SetRadius(circle->radius());
+            }
+        }
+        log.push_back("step " + std::to_string(step));
+        engine.Tick(0.02);
+    }
+    return log;
+}
+
+TEST(PhysicsPairs, PairsCarriedOverMatchAFreshSearchEveryStep) {
+    const Lines carried = CrowdedBoard(false);
+    const Lines fresh = CrowdedBoard(true);
+    ASSERT_EQ(carried.size(), fresh.size());
+    for (std::size_t i = 0; i < carried.size(); ++i) ASSERT_EQ(carried[i], fresh[i]) << "line " << i;
+    EXPECT_GT(carried.size(), 2000u) << "too few contacts to compare";
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+#include <random>
+#include <vector>
+
 #include "tests/support/EngineFixture.h"
 
 namespace engine {
@@ -47,6 +51,60 @@ TEST_F(TransformTest, WorldPositionStaysWhenReparented) {
     EXPECT_NEAR(b->localPosition().x, -4.5, 1e-5);
     b->SetParent(nullptr, false);
     EXPECT_NEAR(b->position().x, -4.5, 1e-5);
+}
+
+// The world matrix from the local values up the chain, computed afresh.
+glm::mat4 Fresh(const Transform* t) {
+    const glm::mat4 local = glm::translate(glm::mat4(1), t->localPosition()) * glm::mat4_cast(t->localRotation()) *
+                            glm::scale(glm::mat4(1), t->localScale());
+    return t->parent() ? Fresh(t->parent()) * local : local;
+}
+
+glm::quat FreshRotation(const Transform* t) {
+    return t->parent() ? FreshRotation(t->parent()) * t->localRotation() : t->localRotation();
+}
+
+TEST_F(TransformTest, WorldValuesFollowEveryChangeUpTheChain) {
+    // World matrices are kept between reads; every change above a transform must reach it.
+    std::mt19937 random(3);
+    auto value = [&] { return static_cast<float>(random() % 200) * 0.05f - 5.0f; };
+    std::vector<Ref<GameObject>> objects;
+    for (int i = 0; i < 12; ++i) {
+        GameObject* parent = i > 0 ? objects[random() % objects.size()].get() : nullptr;
+        objects.emplace_back(GameObject::Create("t", parent ? parent->transform() : nullptr));
+    }
+    for (int step = 0; step < 300; ++step) {
+        std::erase_if(objects, [](const Ref<GameObject>& r) { return !r; });
+        ASSERT_FALSE(objects.empty());
+        Transform* t = objects[random() % objects.size()]->transform();
+        switch (random() % 6) {
+            case 0: t->SetLocalPosition({value(), value(), value()}); break;
+            case 1: t->SetLocalEulerAngles({random() % 3 ? 0.0f : value() * 10, value() * 30, 0}); break;
+            case 2: t->SetLocalScale({1 + value() * 0.1f, 1, 1 + value() * 0.1f}); break;
+            case 3: {
+                Transform* to = objects[random() % objects.size()]->transform();
+                t->SetParent(random() % 4 ? to : nullptr, random() % 2);
+                break;
+            }
+            case 4: t->SetPosition({value(), 0, value()}); break;
+            case 5:
+                if (objects.size() > 4) DestroyImmediate(t->gameObject());
+                std::erase_if(objects, [](const Ref<GameObject>& r) { return !r; });
+                objects.emplace_back(GameObject::Create("late", objects.empty() ? nullptr : objects.front()->transform()));
+                break;
+        }
+        for (const Ref<GameObject>& o : objects) {
+            if (!o) continue;
+            const Transform* each = o->transform();
+            EXPECT_EQ(each->localToWorldMatrix(), Fresh(each)) << "step " << step;
+            const glm::vec3 at = each->parent() ? glm::vec3(Fresh(each->parent()) * glm::vec4(each->localPosition(), 1))
+                                                : each->localPosition();
+            EXPECT_EQ(each->position(), at) << "step " << step;
+            EXPECT_EQ(each->worldToLocalMatrix(), glm::inverse(Fresh(each))) << "step " << step;
+            EXPECT_EQ(each->rotation(), FreshRotation(each)) << "step " << step;
+        }
+        if (HasFailure()) return;
+    }
 }
 
 TEST_F(TransformTest, FindByPathAndSiblingOrder) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -174,6 +175,65 @@ TEST_F(ButtonTest, HoverEntersAndExits) {
     MoveTo(at + glm::vec2(0, 400));
     EXPECT_FALSE(button->isPointerInside());
     EXPECT_EQ(image->tint(), button->colors().normal);
+}
+
+// The pointer is asked again only when it or the scene changes; every kind of change that can
+// put the button under a still pointer, or take it away, must still move the hover.
+TEST_F(ButtonTest, HoverFollowsTheSceneUnderAStillPointer) {
+    struct Case {
+        const char* name;
+        std::function<void()> hide, show;
+    };
+    auto rect = [this] { return static_cast<RectTransform*>(image->transform()); };
+    auto graphics = [this] { return image->gameObject()->GetComponentsInChildren<Graphic>(true); };
+    const Case cases[] = {
+        {"deactivated", [this] { image->gameObject()->SetActive(false); },
+         [this] { image->gameObject()->SetActive(true); }},
+        {"moved away", [&] { rect()->SetAnchoredPosition({0, 300}); },
+         [&] { rect()->SetAnchoredPosition({0, -300}); }},
+        {"moved through its transform", [this] { image->transform()->SetLocalPosition({0, 600, 0}); },
+         [this] { image->transform()->SetLocalPosition({0, -300, 0}); }},
+        {"shrunk", [&] { rect()->SetSizeDelta({200, 60}); },
+         [&] { rect()->SetSizeDelta({300, 120}); }},
+        // The label covers the button too, so it goes along.
+        {"graphics disabled",
+         [&] {
+             for (Graphic* g : graphics()) g->SetEnabled(false);
+         },
+         [&] {
+             for (Graphic* g : graphics()) g->SetEnabled(true);
+         }},
+        {"no raycast targets",
+         [&] {
+             for (Graphic* g : graphics()) g->SetRaycastTarget(false);
+         },
+         [&] {
+             for (Graphic* g : graphics()) g->SetRaycastTarget(true);
+         }},
+        {"group lets rays through",
+         [this] { image->gameObject()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); },
+         [this] { image->gameObject()->GetComponent<CanvasGroup>()->SetBlocksRaycasts(true); }},
+        {"covered by a higher canvas",
+         [this] {
+             Canvas* cover = MakeCanvas("Cover", 1);
+             ImageBox("Cover", cover->transform(), {0, 0}, {1080, 1920});
+         },
+         [] {
+             if (GameObject* cover = FindGameObject("Cover")) cover->GetComponent<Canvas>()->SetSortingOrder(-1);
+         }},
+    };
+    const glm::vec2 still = at + glm::vec2(120, 40);  // inside the button, off its label
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MoveTo(still);
+        ASSERT_TRUE(button->isPointerInside());
+        c.hide();
+        Frames(2);
+        EXPECT_FALSE(button->isPointerInside()) << "after it went";
+        c.show();
+        Frames(1);
+        EXPECT_TRUE(button->isPointerInside()) << "after it came back";
+    }
 }
 
 }  // namespace

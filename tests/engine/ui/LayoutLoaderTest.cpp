@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -220,6 +221,52 @@ TEST_F(LayoutLoaderTest, LoadsLayoutFilesByPath) {
     EXPECT_NE(error.find("not a layout path"), std::string::npos);
     EXPECT_EQ(LayoutLoader::Instantiate("UI/../UI/UI_Popup_Test", nullptr, &error), nullptr);
     EXPECT_FALSE(LayoutLoader::Exists("UI/../UI/UI_Popup_Test"));
+    Resources::SetRoot(saved);
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(LayoutLoaderTest, AFileChangedOnDiskIsReadAgain) {
+    // Parsed files are kept, read ahead too; a kept one must never hide what the file says now.
+    const std::filesystem::path saved = Resources::Root();
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("ostrivo_ui_changed_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "UI");
+    const std::filesystem::path file = dir / "UI" / "UI_Popup_Changing.json";
+    const auto base = std::filesystem::file_time_type::clock::now();
+    int writes = 0;
+    auto write = [&](const std::string& text) {
+        std::ofstream(file, std::ios::trunc) << text;
+        // A new time for each version even on a coarse clock.
+        std::filesystem::last_write_time(file, base + std::chrono::seconds(++writes));
+    };
+    write(R"({"root": {"name": "First"}})");
+    Resources::SetRoot(dir);
+    LayoutLoader::ReadAhead();
+    struct Step {
+        const char* text;
+        const char* name;   // the root's name, or null when the load fails
+        const char* error;  // part of the message then
+    };
+    const Step steps[] = {
+        {nullptr, "First", nullptr},  // as first written
+        {nullptr, "First", nullptr},  // again, from what was kept
+        {R"({"root": {"name": "Second"}})", "Second", nullptr},
+        {R"({"root": {"name": "Third!"}})", "Third!", nullptr},  // the same size as the last one
+        {R"({"root": )", nullptr, "not valid JSON"},
+        {R"({"root": {"name": "Fourth"}})", "Fourth", nullptr},
+    };
+    for (const Step& step : steps) {
+        if (step.text) write(step.text);
+        std::string error;
+        GameObject* go = LayoutLoader::Instantiate("UI/UI_Popup_Changing", canvas->transform(), &error);
+        if (step.name) {
+            ASSERT_NE(go, nullptr) << error;
+            EXPECT_EQ(go->name(), step.name);
+            DestroyImmediate(go);
+        } else {
+            EXPECT_EQ(go, nullptr);
+            EXPECT_NE(error.find(step.error), std::string::npos) << error;
+        }
+    }
     Resources::SetRoot(saved);
     std::filesystem::remove_all(dir);
 }
