@@ -1,6 +1,5 @@
 #include "level/LevelScene.h"
 
-#include "core/achievements/BoatAchievementManager.h"
 #include "core/dialogs/UIPopUpManager.h"
 #include "engine/runtime/Camera.h"
 #include "engine/runtime/GameObject.h"
@@ -19,13 +18,14 @@
 #include "level/dressing/CameraDepthTextureMode.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "level/GameLevelServices.h"
+#include "level/LevelContext.h"
 #include "level/MainGameController.h"
 #include "level/board/BoardChannel.h"
 #include "level/board/ExampleScript.h"
 #include "level/boat/TriggerBoatOutMap.h"
 #include "level/limit/UILimitedTimeManager.h"
 #include "level/map/LevelBoard.h"
-#include "level/map/LevelHooks.h"
 #include "level/map/ShipColorType.h"
 #include "level/matchbar/SlotBarAnimators.h"
 #include "level/matchbar/UISlotManager.h"
@@ -115,7 +115,7 @@ void RegisterLevelScreen() {
     }
 }
 
-void BuildLevelScene() {
+void BuildLevelScene(std::shared_ptr<LevelServices> services) {
     RegisterLevelScreen();
     LevelBoard board = LevelBoard::Create();
     if (!Override().text.empty() && board.Loader) {
@@ -160,49 +160,27 @@ void BuildLevelScene() {
                              addTime ? SlotBarAnimators::AddActionBeat(*addTime->gameObject()) : nullptr);
     }
 
-    // Made inactive: its references must be in place before it wakes and loads the level.
+    // Made inactive: the context must be in place before it wakes and loads the level.
     GameObject* controllerObject = GameObject::Create("MainGameController");
     controllerObject->SetActive(false);
     auto* controller = controllerObject->AddComponent<MainGameController>();
-    controller->SetSlotManager(bar);
-    controller->SetLimitManager(limits);
-    controller->SetObjectSlot(barObject);
-    board.Connect(*controller, limits);
 
-    LevelHooks& hooks = LevelHooks::Current();
-    if (screen) {
-        screen->SetMainGameController(controller);
-        screen->SetLimitManager(limits);
-        screen->SetMainCamera(board.Camera.get());
-        limits->SetSwitchGamplayToNormal([s = engine::Ref<UIInGame>(screen)] {
-            if (s) s->SwitchGamplayToNormal();
-        });
-        engine::Ref<UIInGame> ui(screen);
-        hooks.ResetTarget = [ui] {
-            if (ui) ui->ResetTarget();
-        };
-        hooks.SetupTarget = [ui](bool isTarget) {
-            if (ui) ui->SetupTarget(isTarget);
-        };
-        hooks.SetCurrentGamePlayType = [ui](GamePlayType type) {
-            if (ui) ui->CurrentGamePlayType = type;
-        };
-        // The screen passes the limits on to the limit manager and updates its own labels.
-        hooks.SetLimitTime = [ui](int seconds) {
-            if (ui) ui->SetLimitTime(static_cast<float>(seconds));
-        };
-        hooks.SetLimitStep = [ui](int moves) {
-            if (ui) ui->SetLimitStep(moves);
-        };
-        hooks.PauseLimitTime = [ui] {
-            if (ui) ui->PauseLimitTime();
-        };
-    }
-    hooks.LogAchievement = [](std::string_view id, int value, bool save) {
-        BoatAchievementManager::Instance()->LogAchievement(id, value, save);
-    };
-    hooks.MapLoadFailed = [](const std::string& what) { engine::Log::Error("level scene: no board: " + what); };
-    BuildBoosterParts(board, screenObject, screen, controller, bar);
+    std::shared_ptr<GameLevelServices> gameServices;
+    if (!services) services = gameServices = std::make_shared<GameLevelServices>();
+    auto context = std::make_shared<LevelContext>(std::move(services));
+    if (gameServices) gameServices->SetContext(context);
+    context->Controller = controller;
+    context->Bar = bar;
+    context->BarObject = barObject;
+    context->Limits = limits;
+    context->Screen = screen;
+    board.Connect(context);
+    bar->SetContext(context);
+    limits->SetContext(context);
+    // The screen follows the limits and sets the theme's boat speed as it is handed the context.
+    if (screen) LevelPart::HandContext(*screenObject, context);
+    BuildBoosterParts(context, board, screenObject);
+    controller->SetContext(context);
     controllerObject->SetActive(true);
 
     // The fly-in: once the first board has framed the camera, it drifts in from a little up the

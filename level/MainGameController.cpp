@@ -14,9 +14,11 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
 #include "engine/storage/Preferences.h"
-#include "level/MainGameControllerSeams.h"
+#include "level/LevelMapLoader.h"
+#include "level/LevelServices.h"
 #include "level/limit/UILimitedTimeManager.h"
 #include "level/matchbar/UISlotManager.h"
+#include "level/ui/UIInGame.h"
 
 namespace ostrivo {
 namespace {
@@ -52,13 +54,7 @@ std::string LevelName(int oneBasedLevel) { return "level_" + std::to_string(oneB
 
 void MainGameController::Awake() {
     engine::Time::SetTimeScale(1);
-    if (m_objectSlot) m_objectSlot->SetActive(true);
-    for (auto& go : m_cameraOriginSetup) {
-        if (go) go->SetActive(false);
-    }
-    for (auto& go : m_cameraNewSetup) {
-        if (go) go->SetActive(true);
-    }
+    if (engine::GameObject* bar = Level().BarObject.get()) bar->SetActive(true);
     LoadCurrentLevel({});
 }
 
@@ -80,24 +76,14 @@ void MainGameController::OnDisable() {
     RemoveListener(this, Config::OnBoatLeaveMap, &MainGameController::CheckCompleteAllBoatInMap);
 }
 
-void MainGameController::SetSlotManager(UISlotManager* slotManager) { m_uiSlotManager = slotManager; }
-void MainGameController::SetLimitManager(UILimitedTimeManager* limitManager) { m_uiLimitManager = limitManager; }
-void MainGameController::SetObjectSlot(engine::GameObject* objectSlot) { m_objectSlot = objectSlot; }
-
-void MainGameController::SetCameraSetups(std::vector<engine::GameObject*> origin,
-                                         std::vector<engine::GameObject*> newSetup) {
-    m_cameraOriginSetup.assign(origin.begin(), origin.end());
-    m_cameraNewSetup.assign(newSetup.begin(), newSetup.end());
-}
-
 void MainGameController::LoadCurrentLevel(const std::any& sender) {
     const int n = PayloadOr<int>(sender, 0);
-    LevelServices& services = LevelSeams::Services();
+    LevelServices& services = Services();
     const int level = Profile().Level();
     if (level > 1) services.CountGamePlayAds();
     services.CountGamePlayed();
     if (n == 0) {
-        LevelSeams::Popups().CloseNewestPopUp();
+        Services().CloseNewestPopUp();
         PostEvent(this, Config::OnCloundOpen);
         m_levelPlayType = PrefInt(Prefs::IS_REPLAY_LEVEL) != 0 ? "replay" : "home";
         services.LogLevelStart(level + 1);
@@ -120,7 +106,7 @@ void MainGameController::RefreshLevel(int contUndo) {
     ProfileManager& profile = Profile();
     const int level = profile.Level();
     if (!profile.IsRated() && level + 1 >= Remote().AppReviewLevelShow) {
-        LevelSeams::Popups().OpenRateUs();
+        Services().OpenRateUs();
         profile.SetIsRated(true);
         profile.SaveLocalUserData(true);
     }
@@ -128,8 +114,8 @@ void MainGameController::RefreshLevel(int contUndo) {
     m_arayTargetColor.clear();
     if (contUndo != 0) {
         // The boats of the last icons go back on the board: one occurrence each.
-        if (contUndo > 0 && m_uiSlotManager) {
-            const std::vector<BoatFlyToTarget> icons = m_uiSlotManager->GetListQueueSlot();
+        if (contUndo > 0 && Level().Bar) {
+            const std::vector<BoatFlyToTarget> icons = Level().Bar->GetListQueueSlot();
             const int count = static_cast<int>(icons.size());
             for (int i = 0; i < std::min(count, contUndo); ++i) {
                 const int order = icons[count - 1 - i].BoatData.BoatID;
@@ -147,12 +133,12 @@ void MainGameController::RefreshLevel(int contUndo) {
                 SetPrefInt(Prefs::POPUP_BOOSTER_SHOW_COUNT, 0);
             } else if ((count == 1 || count == 3) && PrefInt(Prefs::POPUP_BOOSTER_SHOW_COUNT) != count) {
                 SetPrefInt(Prefs::POPUP_BOOSTER_SHOW_COUNT, count);
-                LevelSeams::Popups().OpenUseBooster(count);
+                Services().OpenUseBooster(count);
             }
         }
     }
-    if (m_mapLoader) {
-        m_mapLoader->LoadMap(m_arrayRemovedBoat);
+    if (Level().Maps) {
+        Level().Maps->LoadMap(m_arrayRemovedBoat);
     } else {
         engine::Log::Error("level: no map loader to place the board");
     }
@@ -161,7 +147,7 @@ void MainGameController::RefreshLevel(int contUndo) {
 
 void MainGameController::InitLevel() {
     m_totalBoatInMap = m_levelBoatCount;
-    LevelSeams::Services().DisplayBoatTarget();
+    if (UIInGame* screen = Level().Screen.get()) screen->DisplayBoatTarget();
 }
 
 glm::vec3 MainGameController::GetCornerMapPos(glm::vec2 TileSize) {
@@ -174,7 +160,7 @@ void MainGameController::OnBoatOutParking(BoatType boatType, int boatID, glm::ve
         if (Contains(m_boatsSentToBar, boatOder)) return;
         m_boatsSentToBar.push_back(boatOder);
     }
-    LevelSeams::Services().PlaySound(kSoundIconBoatAppear);
+    Services().PlaySound(kSoundIconBoatAppear);
     AddRemovedOnce(boatOder);
     if (boatID >= 0) m_levelBoatCount -= 1;
     BoatFlyToTarget record;
@@ -188,7 +174,7 @@ void MainGameController::OnBoatOutParking(BoatType boatType, int boatID, glm::ve
     record.BoatData.BoatType = boatType;
     record.BoatData.BoatColor = colour;
     record.BoatData.BoatID = boatOder;
-    if (m_uiSlotManager) m_uiSlotManager->AddSlotToList(record);
+    if (UISlotManager* bar = Level().Bar.get()) bar->AddSlotToList(record);
 }
 
 void MainGameController::AddRemoveBoat(int boatOder) {
@@ -222,7 +208,7 @@ void MainGameController::CheckMatch3Complete(const std::any& sender) {
     if (const float* seconds = std::any_cast<float>(&sender)) delay = *seconds;
     // Pirates may still be on the board and icons still in the bar.
     if (m_levelBoatCount > 0) return;
-    if (Profile().Level() == 0) LevelSeams::Services().LogEvent("first_game_finish");
+    if (Profile().Level() == 0) Services().LogEvent("first_game_finish");
     SaveDataFreeBoat();
     LevelGameState::Set(GameState::Ended);
     StartCoroutine(WinRoutine(delay, m_loadCount));
@@ -231,19 +217,19 @@ void MainGameController::CheckMatch3Complete(const std::any& sender) {
 engine::Coroutine MainGameController::WinRoutine(float delay, int load) {
     co_await engine::WaitForSeconds(delay);
     if (load != m_loadCount) co_return;  // a new attempt started meanwhile
-    LevelServices& services = LevelSeams::Services();
+    LevelServices& services = Services();
     ProfileManager& profile = Profile();
     if (PrefInt(Prefs::FIRST_TIME_ACTON_AFTER_PLAY_GAME) == 0) {
         SetPrefInt(Prefs::FIRST_TIME_ACTON_AFTER_PLAY_GAME, 1);
         services.LogAccumulatedEvent("first_user_result", {{"level", LevelName(profile.Level() + 1)}});
     }
-    LevelPopups& popups = LevelSeams::Popups();
+    LevelServices& popups = Services();
     popups.CloseNewestPopUp();
     LevelEndGameDialog* dialog = popups.OpenEndGame(true);
     if (dialog) dialog->Setup();
     services.PlaySound(kSoundGameWin);
-    if (m_mapLoader) m_mapLoader->UnloadCurrentMap();
-    if (dialog) dialog->DisPlayEndGame(m_uiSlotManager.get(), true, m_uiLimitManager.get());
+    if (Level().Maps) Level().Maps->UnloadCurrentMap();
+    if (dialog) dialog->DisPlayEndGame(Level().Bar.get(), true, Level().Limits.get());
     const int level = profile.Level();  // the 1-based number of the level just won
     services.LogLevelCompleted(level);
     services.LogAccumulatedEvent("level_end", {{"level", std::to_string(level)},
@@ -297,19 +283,19 @@ void MainGameController::AddRemovedOnce(int boatOder) {
     if (!Contains(m_arrayRemovedBoat, boatOder)) m_arrayRemovedBoat.push_back(boatOder);
 }
 
-bool MainGameController::IsPirate(int boatOder) const { return m_mapLoader && m_mapLoader->IsPirateBoat(boatOder); }
+bool MainGameController::IsPirate(int boatOder) const { return Level().Maps && Level().Maps->IsPirateBoat(boatOder); }
 
 void MainGameController::OnCretePopupLose(const std::any& sender) {
     const int reason = PayloadOr<int>(sender, 0);
     if (LevelGameState::Get() == GameState::Ended) return;
     // Time ran out after the last boat left the board: the level is being won, not lost.
-    if (reason == -1 && m_mapLoader && m_mapLoader->IsAllBoatOutParking()) return;
+    if (reason == -1 && Level().Maps && Level().Maps->IsAllBoatOutParking()) return;
     SetStateContinue(reason);
     SaveDataFreeBoat();
     if (reason != -1 || m_continueState == StateContinue::Replay) {
-        if (LevelEndGameDialog* dialog = LevelSeams::Popups().OpenEndGame(false)) {
+        if (LevelEndGameDialog* dialog = Services().OpenEndGame(false)) {
             dialog->SetStateContinue(m_continueState, m_currentPlayCount);
-            dialog->DisPlayEndGame(m_uiSlotManager.get(), false, nullptr);
+            dialog->DisPlayEndGame(Level().Bar.get(), false, nullptr);
             dialog->DisplayContentRevival(reason);
         }
         LevelGameState::Set(GameState::Ended);
@@ -317,7 +303,7 @@ void MainGameController::OnCretePopupLose(const std::any& sender) {
         OnCreatePopupTimeUp();
     }
     ProfileManager& profile = Profile();
-    LevelSeams::Services().LogAccumulatedEvent("level_end", {{"level", std::to_string(profile.Level() + 1)},
+    Services().LogAccumulatedEvent("level_end", {{"level", std::to_string(profile.Level() + 1)},
                                                              {"location", std::to_string(profile.TenLevelFirstType())},
                                                              {"level_play_type", m_levelPlayType}});
 }
@@ -352,9 +338,9 @@ void MainGameController::SetStateContinue(int typeContinue) {
 
 void MainGameController::OnCreatePopupTimeUp() {
     if (LevelGameState::Get() == GameState::Paused) return;
-    if (m_mapLoader && m_mapLoader->IsAllBoatOutParking()) return;
+    if (Level().Maps && Level().Maps->IsAllBoatOutParking()) return;
     if (!LevelGameState::Set(GameState::Paused)) return;
-    LevelSeams::Popups().OpenTimeUp();
+    Services().OpenTimeUp();
 }
 
 void MainGameController::SaveDataFreeBoat() {
@@ -363,7 +349,7 @@ void MainGameController::SaveDataFreeBoat() {
 }
 
 void MainGameController::SetBoatMoving(const std::any&) {
-    LevelSeams::Services().PlaySound(Profile().IsUseSpine2D() ? kSoundMoveDino : kSoundBoatStartUp);
+    Services().PlaySound(Profile().IsUseSpine2D() ? kSoundMoveDino : kSoundBoatStartUp);
 }
 
 }  // namespace ostrivo

@@ -9,6 +9,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 #include "level/GameState.h"
+#include "level/LevelContext.h"
 #include "level/matchbar/BoatFlyToTarget.h"
 
 namespace engine {
@@ -17,18 +18,14 @@ class GameObject;
 
 namespace ostrivo {
 
-class LevelMapLoader;
-class UISlotManager;
-class UILimitedTimeManager;
-
 // The level scene's controller: starts a level and restarts it after a continue, counts the boats
 // still to be freed, decides that a level is won, and turns a full bar, out of moves or out of
 // time into the continue or replay offer of the end-of-level dialog. It keeps the boats that are
 // no longer on the board, so that a continued attempt rebuilds the board without them.
 //
-// The scene sets the references while the object is still inactive: the first level loads at
-// creation.
-class MainGameController : public engine::Component {
+// The scene hands it the level's context while the object is still inactive: the first level
+// loads at creation.
+class MainGameController : public engine::Component, public LevelPart {
 public:
     static constexpr float UnitSize = 1.2f;  // half a map tile
     static constexpr float DefaultWinDelay = 1.0f;
@@ -44,13 +41,6 @@ public:
     static bool SetMainGameState(GameState state) { return LevelGameState::Set(state); }
     // A continue of the end-of-level dialog: Playing, also from Ended.
     static void ContinueMainGameState() { LevelGameState::StartAttempt(); }
-
-    // Scene references.
-    void SetMapLoader(LevelMapLoader* mapLoader) { m_mapLoader = mapLoader; }
-    void SetSlotManager(UISlotManager* slotManager);
-    void SetLimitManager(UILimitedTimeManager* limitManager);
-    void SetObjectSlot(engine::GameObject* objectSlot);
-    void SetCameraSetups(std::vector<engine::GameObject*> origin, std::vector<engine::GameObject*> newSetup);
 
     // "onloadcurrentlevel": empty or 0 = a fresh start; n > 0 = a continue that puts the boats of
     // the last n bar icons back; n < 0 = a continue that puts none back.
@@ -116,13 +106,6 @@ private:
     std::vector<int> m_boatsSentToBar;        // handed to the bar, since the last load
     std::vector<int> m_boosterTaken;          // named by the remove booster, not yet reported
     int m_loadCount = 0;                      // a win routine of an earlier load gives up
-
-    LevelMapLoader* m_mapLoader = nullptr;
-    engine::Ref<UISlotManager> m_uiSlotManager;
-    engine::Ref<UILimitedTimeManager> m_uiLimitManager;
-    engine::Ref<engine::GameObject> m_objectSlot;
-    std::vector<engine::Ref<engine::GameObject>> m_cameraOriginSetup;
-    std::vector<engine::Ref<engine::GameObject>> m_cameraNewSetup;
 };
 
 }  // namespace ostrivo

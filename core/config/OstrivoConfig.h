@@ -19,7 +19,6 @@ namespace ostrivo {
 class OstrivoConfig {
 public:
     // Set by the level screen (by theme) and the map loader before a board is placed.
-    static inline float BoatMoveSpeed = 0.17f;  // units per physics step
     static inline float MapScaleValue = 5.0f;
 
     static constexpr float TimeCollisionBackPos = 0.2f;

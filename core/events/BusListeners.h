@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/events/EventDispatcherExtension.h"
@@ -7,7 +8,8 @@
 namespace ostrivo {
 
 // A component's bus registrations: each Add registers at once, and every one is removed by
-// Clear or at the latest when the holder (a member of the component) is destroyed.
+// Clear (the component's OnDisable) or at the latest when the holder, a member of the component,
+// is destroyed with it.
 class BusListeners {
 public:
     explicit BusListeners(const engine::Component* owner) : m_owner(owner) {}
@@ -22,6 +24,17 @@ public:
     void Add(KSEventID id, EventDispatcher::Callback callback) {
         RegisterListener(m_owner, id, callback);
         m_ks.push_back({id, std::move(callback)});
+    }
+    // Add(id, this, &Component::Handler).
+    template <class O, class M>
+        requires std::is_member_function_pointer_v<M>
+    void Add(std::string_view id, O* self, M method) {
+        Add(id, EventDispatcher::Callback(self, method));
+    }
+    template <class O, class M>
+        requires std::is_member_function_pointer_v<M>
+    void Add(KSEventID id, O* self, M method) {
+        Add(id, EventDispatcher::Callback(self, method));
     }
     void Clear() {
         for (auto& [id, callback] : m_string) RemoveListener(m_owner, id, callback);

@@ -104,13 +104,10 @@ void BoardChannel::OnDisable() {
     RemoveListener(this, EventInGameConfig::OnNewGameStart, &BoardChannel::OnNewGameStart);
 }
 
-void BoardChannel::SetMapLoader(MapLoader* loader) { m_mapLoader = loader; }
-
 void BoardChannel::OnNewGameStart() { LayoutFromBoard(); }
 
 bool BoardChannel::LayoutFromBoard() {
-    if (!m_mapLoader) m_mapLoader = engine::FindObjectOfType<MapLoader>();
-    const MapLoader* loader = m_mapLoader.get();
+    const MapLoader* loader = Level().Board.get();
     if (!loader || loader->TileMapWidth() <= 0 || loader->TileMapHeight() <= 0) return false;
     const BackgroundManager* backdrop = loader->Backdrop();
     Layout(loader->TileMapWidth(), loader->TileMapHeight(), backdrop ? backdrop->OffsetPosOutMap : 0.0f);

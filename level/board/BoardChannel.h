@@ -3,6 +3,7 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
+#include "level/LevelContext.h"
 
 namespace engine {
 class BoxCollider;
@@ -25,7 +26,7 @@ class TriggerBoatOutMap;
 // Everything is laid out in this object's local frame, which must be the board's: its origin on
 // the board centre and its scale the board's (the map loader scales the leave-trigger holder as it
 // scales the board), x to the right, z up the screen.
-class BoardChannel : public engine::Component {
+class BoardChannel : public engine::Component, public LevelPart {
 public:
     static constexpr float kHalfTile = 1.2f;
     static constexpr float kStripThickness = 0.6f;
@@ -39,8 +40,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    // The board whose lane this is; without one, the level scene's map loader.
-    void SetMapLoader(MapLoader* loader);
     // "onnewgamestart": lays the lane around the board just placed.
     void OnNewGameStart();
     // Lays the lane around the map loader's current board; false when there is none.
@@ -76,7 +75,6 @@ private:
     engine::Ref<BarrierFinish> m_barrier;
     engine::Ref<engine::ShapeRenderer> m_barrierShape;
     engine::Ref<ExampleScript> m_placer;
-    engine::Ref<MapLoader> m_mapLoader;
     std::pair<float, float> m_gate{0, 0};
 };
 

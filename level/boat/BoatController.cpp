@@ -31,13 +31,13 @@
 #include "engine/ui/CanvasScaler.h"
 #include "level/GameState.h"
 #include "level/MainGameController.h"
-#include "level/MainGameControllerSeams.h"
+#include "level/LevelMapLoader.h"
+#include "level/LevelServices.h"
 #include "level/boat/BoatAnimation.h"
 #include "level/boat/BoatTutorialData.h"
 #include "level/boat/DirectionTrigger.h"
 #include "level/boat/PhysicExcuting.h"
 #include "level/boat/TriggerBase.h"
-#include "level/map/LevelHooks.h"
 
 namespace ostrivo {
 namespace {
@@ -120,7 +120,7 @@ void BoatController::Init() {
     m_limitToStartMove = 15;
     m_timeCheckMove = 0.5f;
     m_deltaTimeMove = 0;
-    m_boatSpeed = OstrivoConfig::BoatMoveSpeed;
+    m_boatSpeed = Level().BoatMoveSpeed;
 
     if (m_parts.BoatDisplay) m_parts.BoatDisplay->SetLocalEulerAngles(glm::vec3(0));
     // The collider goes back to its template size (a boat outside the board had it lengthened).
@@ -232,8 +232,7 @@ void BoatController::AddDinoIdle() {
         figure->animationState().SetAnimation(0, kAnimIdle3, false);
         figure->animationState().AddAnimation(0, kAnimIdle2, true, kIdleBackAfter);
     }
-    LevelHooks::Call(LevelHooks::Current().PlaySound,
-                     std::string(kVoiceDino[engine::Random::Range(0, static_cast<int>(kVoiceDino.size()))]));
+    Services().PlaySound(std::string(kVoiceDino[engine::Random::Range(0, static_cast<int>(kVoiceDino.size()))]));
 }
 
 void BoatController::ShowShadowByBoatDirection() {
@@ -331,8 +330,6 @@ bool IsDinoTheme() {
     ProfileManager* profile = ProfileManager::Instance();
     return profile && profile->IsUseSpine2D();
 }
-
-void PlaySound(const std::string& path) { LevelSeams::Services().PlaySound(path); }
 
 }  // namespace
 
@@ -488,7 +485,7 @@ void BoatController::MoveBoat(glm::vec2 drag) {
     m_isSelected = false;
     CantControll = true;
     m_firstPosClick = glm::vec3(0);
-    LevelSeams::Services().OnTriggerVibration();
+    Services().OnTriggerVibration();
     SetKinematic(true);
     PostEvent(this, Events::OnDisableTutorial);
     PostEvent(this, Events::OnBoatMove);
@@ -503,7 +500,7 @@ void BoatController::MoveBoat(glm::vec2 drag) {
 
     PlayFigures(kAnimRun, true);
     HideDirectionHints();
-    if (IsGamePlayDino()) PlaySound(kSoundDinoGoOut);
+    if (IsGamePlayDino()) Services().PlaySound(kSoundDinoGoOut);
     const float h = ReduceHeading(m_currentRotation.y);
     const bool backwards = (Same(direction, {0, 0, -1}) && (h == 0 || h == 360)) ||
                            (Same(direction, {0, 0, 1}) && (h == 180 || h == -180)) ||
@@ -642,7 +639,7 @@ engine::Coroutine BoatController::SinkRoutine(bool hasAnimCrash, bool isLast) {
 
 void BoatController::OnBoatWrecked() {
     if (m_isSinking || IsBoatTaked) return;
-    if (MainGameController* controller = engine::FindObjectOfType<MainGameController>()) {
+    if (MainGameController* controller = Level().Controller.get()) {
         controller->OnBoatSunk(BoatOder, IsPirateBoat);
     }
     OnBoatCrash(true, true);
@@ -683,8 +680,8 @@ void BoatController::FreezeBoat() {
         Show(ice->gameObject(), true);
         FadeShape(ice, kIceAlpha, kIceFadeTime);
     }
-    PlaySound(kSoundIceCreate);
-    LevelHooks::Call(LevelHooks::Current().LogAchievement, std::string_view(kAchievementFreezing), 1, true);
+    Services().PlaySound(kSoundIceCreate);
+    Services().LogAchievement(std::string_view(kAchievementFreezing), 1, true);
     PauseBoatMoving(kIceStop);
 }
 
@@ -695,7 +692,7 @@ void BoatController::ThawBoat() {
     } else {
         FadeShape(m_parts.IceObject, 0, kIceFadeTime);
     }
-    PlaySound(kSoundIceCrack);
+    Services().PlaySound(kSoundIceCrack);
     PlayFigures(kAnimIdle2, true);
 }
 
@@ -706,7 +703,7 @@ void BoatController::OnGameEnded() {
         Show(fx, true);
         if (auto* particles = fx->GetComponent<engine::ParticleSystem>()) particles->Play();
     }
-    PlaySound(kSoundBoomExplorer);
+    Services().PlaySound(kSoundBoomExplorer);
     Show(m_parts.FxExplosionSmoke, true);
     Show(m_parts.BoomObject, false);
     Show(m_parts.BoomObjectDino, false);
@@ -721,10 +718,10 @@ void BoatController::PlayBoatSound() {
             case ostrivo::BoatType::Small: voice = m_isSecondBoat ? 0 : 1; break;
             default: break;
         }
-        if (voice >= 0) PlaySound(kVoiceDino[static_cast<std::size_t>(voice)]);
+        if (voice >= 0) Services().PlaySound(kVoiceDino[static_cast<std::size_t>(voice)]);
         return;
     }
-    PlaySound(IsDinoTheme() ? kSoundJeep : kSoundBoatMachine);
+    Services().PlaySound(IsDinoTheme() ? kSoundJeep : kSoundBoatMachine);
 }
 
 // ---- Tutorial direction hints ----
@@ -852,7 +849,7 @@ void BoatController::BoatRebackPos(engine::Transform* Barriers, float radius) {
     m_isFirstMoved = true;
     m_isBumping = true;
     CantControll = true;
-    if (radius > 0.5f) PlaySound(IsGamePlayDino() ? kSoundBumpDino : kSoundBumpBoat);
+    if (radius > 0.5f) Services().PlaySound(IsGamePlayDino() ? kSoundBumpDino : kSoundBumpBoat);
     // Off from the next physics step: switched off now, the contact would never reach the boat or
     // obstacle that was hit, whose turn to hear it may come after ours.
     m_collidersOffPending = true;

@@ -10,6 +10,7 @@
 #include "engine/runtime/Object.h"
 #include "engine/runtime/Painter.h"
 #include "level/boat/BoatType.h"
+#include "level/LevelContext.h"
 
 namespace engine {
 class BoxCollider;
@@ -77,7 +78,7 @@ struct BoatParts {
 
 // One boat, pirate or bomb boat on the board. The map loader takes it from the pool, calls Init
 // and then Setup with what the map says; motion, probes and collisions build on these fields.
-class BoatController : public engine::Component {
+class BoatController : public engine::Component, public LevelPart {
 public:
     // Template values.
     ostrivo::BoatType BoatType = ostrivo::BoatType::Small;

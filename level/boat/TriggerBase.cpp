@@ -14,10 +14,9 @@
 #include "engine/runtime/Templates.h"
 #include "engine/runtime/Time.h"
 #include "engine/tween/TweenModule.h"
-#include "level/MainGameControllerSeams.h"
+#include "level/LevelServices.h"
 #include "level/boat/BoatController.h"
 #include "level/boat/PhysicExcuting.h"
-#include "level/map/LevelHooks.h"
 
 namespace ostrivo {
 namespace {
@@ -128,8 +127,8 @@ void TriggerBase::OnBarrierContact(const engine::Collision& collision) {
     if (blocked) return;
     const glm::vec3 toObstacle = Flat(collision.transform->position() - transform()->position());
     if (glm::length(toObstacle) <= 0 || glm::dot(glm::normalize(toObstacle), self->CurrentBoatAcceleration) <= 0) return;
-    LevelSeams::Services().PlaySound(IsDinoTheme() ? kSoundBumpDino : kSoundBumpBoat);
-    LevelHooks::Call(LevelHooks::Current().LogAchievement, std::string_view(kAchievementBump), 1, true);
+    Services().PlaySound(IsDinoTheme() ? kSoundBumpDino : kSoundBumpBoat);
+    Services().LogAchievement(std::string_view(kAchievementBump), 1, true);
     IsColliding = true;
     ShowCollisionEffect(collision);
     self->OnBoatCollision(collision.transform, nullptr, &collision);

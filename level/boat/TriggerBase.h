@@ -4,6 +4,7 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
+#include "level/LevelContext.h"
 
 namespace ostrivo {
 
@@ -12,7 +13,7 @@ class PhysicExcuting;
 
 // The collision entry point of a boat or an obstacle, on the object of its main collider: shakes
 // what was hit, debounces barrier contacts and hands bumps to the boat's collision rules.
-class TriggerBase : public engine::Component {
+class TriggerBase : public engine::Component, public LevelPart {
 public:
     static constexpr float kDelayCheckBarrier = 0.1f;  // seconds between barrier checks
     static constexpr float kDeltaTimeOffStay = 0.3f;   // how long one staying-contact check is allowed

@@ -8,7 +8,7 @@
 #include "level/MainGameController.h"
 #include "level/boat/BoatCollisionRig.h"
 #include "level/boat/BoatController.h"
-#include "level/map/LevelHooks.h"
+#include "level/LevelServices.h"
 
 namespace ostrivo {
 namespace {
@@ -25,8 +25,6 @@ const char* FreedAchievement(BoatType type) {
 
 }  // namespace
 
-void TriggerBoatOutMap::SetMainGameController(MainGameController* controller) { m_mainGameController = controller; }
-
 void TriggerBoatOutMap::OnTriggerEnter(engine::Collider& other) { TakeBoat(other.gameObject()); }
 
 void TriggerBoatOutMap::OnCollisionEnter(const engine::Collision& collision) { TakeBoat(collision.gameObject); }
@@ -38,12 +36,11 @@ void TriggerBoatOutMap::TakeBoat(engine::GameObject* touching) {
     if (!boat || boat->IsBoatTaked || !boat->IsOutOfPacking) return;
     boat->IsBoatTaked = true;
     BoatCollisionRig::PlayLeaveSplash(boat->transform()->position());
-    if (!m_mainGameController) m_mainGameController = engine::FindObjectOfType<MainGameController>();
-    if (MainGameController* controller = m_mainGameController.get()) {
+    if (MainGameController* controller = Level().Controller.get()) {
         controller->OnBoatOutParking(boat->BoatType, boat->GetBoatColor(), boat->transform()->position(), boat->BoatOder);
     }
     if (const char* id = FreedAchievement(boat->BoatType)) {
-        LevelHooks::Call(LevelHooks::Current().LogAchievement, std::string_view(id), 1, true);
+        Services().LogAchievement(std::string_view(id), 1, true);
     }
 }
 

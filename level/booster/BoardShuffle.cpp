@@ -39,29 +39,10 @@ void BoardShuffle::OnDisable() {
     RemoveListener(this, Events::RemoveRandomCoupleBoat, &BoardShuffle::OnRemoveRandomCouple);
 }
 
-MainGameController* BoardShuffle::Controller() {
-    if (!m_mainGameController) m_mainGameController = engine::FindObjectOfType<MainGameController>();
-    return m_mainGameController.get();
-}
-
-UISlotManager* BoardShuffle::Bar() {
-    if (!m_slotManager) m_slotManager = engine::FindObjectOfType<UISlotManager>();
-    return m_slotManager.get();
-}
-
-ShuffleStorm* BoardShuffle::Storm() {
-    if (!m_storm) m_storm = engine::FindObjectOfType<ShuffleStorm>();
-    return m_storm.get();
-}
-
-BoosterInGameController* BoardShuffle::Booster() {
-    if (!m_boosterInGame) m_boosterInGame = engine::FindObjectOfType<BoosterInGameController>();
-    return m_boosterInGame.get();
-}
-
 void BoardShuffle::SyncBoatList() {
-    if (!m_mapLoader) return;
-    const auto& loaded = m_mapLoader->ListBoatStayOnMap();
+    const MapLoader* loader = Level().Board.get();
+    if (!loader) return;
+    const auto& loaded = loader->ListBoatStayOnMap();
     // A new board (or a reloaded one) brings its own list; the same boats keep our order.
     bool same = loaded.size() == m_boats.size();
     for (std::size_t i = 0; same && i < loaded.size(); ++i) {
@@ -127,7 +108,7 @@ engine::Coroutine BoardShuffle::FreeBoatsInOrder() {
 }
 
 void BoardShuffle::MixTwoBoats(BoatController& boat1, BoatController& boat2) {
-    ShuffleStorm* storm = Storm();
+    ShuffleStorm* storm = Level().Storm.get();
     if (storm) {
         // Both landing places are read here, before either boat moves.
         storm->AddBoatToTarget(boat1, *boat2.transform());
@@ -153,7 +134,7 @@ std::vector<BoatController*> BoardShuffle::RemoveCandidates() {
 
 std::vector<int> BoardShuffle::IconsWithTwin(const std::vector<BoatController*>& candidates) {
     std::vector<int> out;
-    UISlotManager* bar = Bar();
+    UISlotManager* bar = Level().Bar.get();
     if (!bar) return out;
     const std::vector<UISlotManagerItem*> icons = bar->CurrentSlotData();
     for (std::size_t i = 0; i < icons.size(); ++i) {
@@ -169,7 +150,7 @@ std::vector<int> BoardShuffle::IconsWithTwin(const std::vector<BoatController*>&
 
 bool BoardShuffle::CanRemove() {
     const std::vector<BoatController*> candidates = RemoveCandidates();
-    UISlotManager* bar = Bar();
+    UISlotManager* bar = Level().Bar.get();
     if (bar && bar->GetFreeSlot() < 2) return !IconsWithTwin(candidates).empty();
     return !candidates.empty();
 }
@@ -189,8 +170,8 @@ void BoardShuffle::OnRemoveRandomCouple(const std::any&) {
 
 bool BoardShuffle::RemoveRandomCouple() {
     const std::vector<BoatController*> candidates = RemoveCandidates();
-    MainGameController* controller = Controller();
-    UISlotManager* bar = Bar();
+    MainGameController* controller = Level().Controller.get();
+    UISlotManager* bar = Level().Bar.get();
 
     if (bar && bar->GetFreeSlot() < 2) {
         const std::vector<int> icons = IconsWithTwin(candidates);
@@ -250,7 +231,7 @@ bool BoardShuffle::RemoveRandomCouple() {
 }
 
 void BoardShuffle::TakeOffBoard(BoatController& boat, bool isLast) {
-    if (BoosterInGameController* booster = Booster()) {
+    if (BoosterInGameController* booster = Level().Boosters.get()) {
         booster->OnTakeObjectRemove(boat, isLast);
     } else {
         boat.OnBoatCrash(true, isLast);
@@ -271,7 +252,7 @@ engine::Coroutine BoardShuffle::SendToBarLater(engine::Ref<BoatController> boat,
     const glm::vec3 position = b->transform()->position();
     const int order = b->BoatOder;
     co_await engine::WaitForSeconds(delay);
-    if (MainGameController* controller = Controller()) controller->OnBoatOutParking(type, colour, position, order);
+    if (MainGameController* controller = Level().Controller.get()) controller->OnBoatOutParking(type, colour, position, order);
 }
 
 }  // namespace ostrivo

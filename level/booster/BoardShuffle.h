@@ -6,6 +6,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 #include "level/boat/BoatType.h"
+#include "level/LevelContext.h"
 
 namespace ostrivo {
 
@@ -20,19 +21,13 @@ class UISlotManager;
 // places, and which boats the remove booster takes off the board. It keeps the board's boat list
 // in the order these two use: the loader's order, re-sorted by height on the board by every
 // shuffle.
-class BoardShuffle : public engine::Component {
+class BoardShuffle : public engine::Component, public LevelPart {
 public:
     static constexpr float PairDelay = 0.75f;    // the storm is up before the pairs go
     static constexpr float FreeSpread = 0.2f;    // the whole list is set free within this
     static constexpr float SwapAfter = 1.0f;     // the partners exchange their lie
     static constexpr float SecondOfPair = 0.5f;  // the second boat of a pair taken off the board
     static constexpr float ToBarAfter = 2.0f;    // a single boat's icon flies into the bar
-
-    engine::Ref<MapLoader> m_mapLoader;
-    engine::Ref<MainGameController> m_mainGameController;
-    engine::Ref<UISlotManager> m_slotManager;
-    engine::Ref<ShuffleStorm> m_storm;
-    engine::Ref<BoosterInGameController> m_boosterInGame;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -68,10 +63,6 @@ private:
     // Bar icons whose twin is among the candidates; pirates' icons never are.
     std::vector<int> IconsWithTwin(const std::vector<BoatController*>& candidates);
     void TakeOffBoard(BoatController& boat, bool isLast);
-    MainGameController* Controller();
-    UISlotManager* Bar();
-    ShuffleStorm* Storm();
-    BoosterInGameController* Booster();
 
     std::vector<engine::Ref<BoatController>> m_boats;
     std::function<void()> m_refund;

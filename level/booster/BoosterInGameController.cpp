@@ -16,7 +16,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Templates.h"
 #include "level/GameState.h"
-#include "level/MainGameControllerSeams.h"
+#include "level/LevelServices.h"
 #include "level/boat/BoatController.h"
 #include "level/booster/AirBalloonController.h"
 #include "level/booster/BoardShuffle.h"
@@ -93,14 +93,9 @@ bool BoosterInGameController::IsDinoTheme() { return ProfileManager::Instance()-
 
 void BoosterInGameController::Start() { m_isGameDino = IsDinoTheme(); }
 
-BoardShuffle* BoosterInGameController::Board() {
-    if (!m_boardShuffle) m_boardShuffle = engine::FindObjectOfType<BoardShuffle>();
-    return m_boardShuffle.get();
-}
-
 void BoosterInGameController::OnTakeObjectRemove(BoatController& boatPosition, bool isLast) {
     if (m_isGameDino) {
-        LevelSeams::Services().PlaySound(SoundBalloon);
+        Services().PlaySound(SoundBalloon);
         boatPosition.OnBoatCrash(false, isLast);
         if (AirBalloonController* balloon = m_ballonArray[static_cast<std::size_t>(indexDino)].get()) {
             balloon->MoveBalloon(*boatPosition.transform());
@@ -108,7 +103,8 @@ void BoosterInGameController::OnTakeObjectRemove(BoatController& boatPosition, b
         indexDino = indexDino == 0 ? 1 : 0;
         return;
     }
-    const float scale = m_mapLoader ? m_mapLoader->MapRatioScale() : 1.0f;
+    const MapLoader* loader = Level().Board.get();
+    const float scale = loader ? loader->MapRatioScale() : 1.0f;
     engine::Transform* boat = boatPosition.transform();
     if (engine::GameObject* octopus = engine::Engine::Current().templates().Instantiate(m_octopusPrefabs)) {
         engine::Transform* t = octopus->transform();
@@ -138,8 +134,9 @@ engine::Coroutine BoosterInGameController::RemoveSequence(bool fromBuyDialog, st
     LevelGameState::Set(GameState::Paused);
     if (!IsDinoTheme()) {
         if (UIPopUpManager* manager = UIPopUpManager::Instance()) {
-            manager->CreatePopUp(OstrivoConfig::UI_POPUP_OCTOPUS_BOOSTER, PopUpAppearType::None, 0.4f, glm::vec3(0), true,
-                                 true, false);
+            engine::GameObject* overlay = manager->CreatePopUp(OstrivoConfig::UI_POPUP_OCTOPUS_BOOSTER, PopUpAppearType::None,
+                                                               0.4f, glm::vec3(0), true, true, false);
+            if (overlay) LevelPart::HandContext(*overlay, Context());
         } else {
             engine::Log::Warning("remove booster: no dialog layer for the octopus overlay");
         }
@@ -149,22 +146,22 @@ engine::Coroutine BoosterInGameController::RemoveSequence(bool fromBuyDialog, st
     } else {
         co_await engine::NextFrame();
     }
-    if (BoardShuffle* board = Board()) board->SetRefundIfNothingTaken(std::move(refund));
+    if (BoardShuffle* board = Level().Shuffle.get()) board->SetRefundIfNothingTaken(std::move(refund));
     PostEvent(this, Events::RemoveRandomCoupleBoat);
 }
 
-bool BoosterInGameController::CanUseBooster(TypeBoosterIngame type) {
+bool BoosterInGameController::CanUseBooster(const LevelContext& level, TypeBoosterIngame type) {
     switch (type) {
         case TypeBoosterIngame::AddSlot: {
-            const UISlotManager* bar = engine::FindObjectOfType<UISlotManager>();
+            const UISlotManager* bar = level.Bar.get();
             return !bar || bar->MaxSlotValue() < UISlotManager::MaxSlotCount;
         }
         case TypeBoosterIngame::Shuffle: {
-            BoardShuffle* board = engine::FindObjectOfType<BoardShuffle>();
+            BoardShuffle* board = level.Shuffle.get();
             return board && board->CanShuffle();
         }
         case TypeBoosterIngame::Remove: {
-            BoardShuffle* board = engine::FindObjectOfType<BoardShuffle>();
+            BoardShuffle* board = level.Shuffle.get();
             return board && board->CanRemove();
         }
         default:

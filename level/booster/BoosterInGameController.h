@@ -6,6 +6,7 @@
 #include "core/config/TypeBoosterIngame.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
+#include "level/LevelContext.h"
 
 namespace ostrivo {
 
@@ -17,7 +18,7 @@ class MapLoader;
 // The level scene's remove booster: its sequence (the octopus overlay in the boat theme), and the
 // animations that take each removed boat off the board, an octopus that drags it down in the boat
 // theme, a balloon that carries it away in the dinosaur theme.
-class BoosterInGameController : public engine::Component {
+class BoosterInGameController : public engine::Component, public LevelPart {
 public:
     static constexpr const char* OctopusTemplate = "OctopusRemove";
     static constexpr const char* SoundBalloon = "event:/SFXs/Ballon";
@@ -27,8 +28,6 @@ public:
     static constexpr float OctopusScale = 3.0f;      // times the map's scale
     static constexpr float OctopusStays = 5.2f;      // as long as the boat takes to sink
 
-    engine::Ref<MapLoader> m_mapLoader;
-    engine::Ref<BoardShuffle> m_boardShuffle;
     std::string m_octopusPrefabs = OctopusTemplate;
     std::array<engine::Ref<AirBalloonController>, 2> m_ballonArray;
     bool m_isGameDino = false;
@@ -50,11 +49,10 @@ public:
 
     // Whether using the booster now would do anything: no seventh slot, no shuffle without two
     // boats of a size to swap, no removal with nothing to take. Checked before anything is paid.
-    static bool CanUseBooster(TypeBoosterIngame type);
+    static bool CanUseBooster(const LevelContext& level, TypeBoosterIngame type);
 
 private:
     engine::Coroutine RemoveSequence(bool fromBuyDialog, std::function<void()> refund);
-    BoardShuffle* Board();
     static bool IsDinoTheme();
 };
 

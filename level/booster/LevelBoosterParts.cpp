@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/RectTransform.h"
-#include "level/MainGameController.h"
+#include "level/LevelContext.h"
 #include "level/booster/BoardShuffle.h"
 #include "level/booster/BoosterInGameController.h"
 #include "level/booster/LevelBoosterLayouts.h"
@@ -15,14 +15,12 @@
 #include "level/dressing/BoardDressing.h"
 #include "level/map/LevelBoard.h"
 #include "level/map/MapLoader.h"
-#include "level/matchbar/UISlotManager.h"
 #include "level/tutorial/UITutorial.h"
-#include "level/ui/UIInGame.h"
 
 namespace ostrivo {
 
-void BuildBoosterParts(const LevelBoard& board, engine::GameObject* screenObject, UIInGame* screen,
-                       MainGameController* controller, UISlotManager* bar) {
+void BuildBoosterParts(const std::shared_ptr<LevelContext>& context, const LevelBoard& board,
+                       engine::GameObject* screenObject) {
     LevelBoosterLayouts::Register();
     MapLoader* loader = board.Loader.get();
 
@@ -41,15 +39,13 @@ void BuildBoosterParts(const LevelBoard& board, engine::GameObject* screenObject
     }
 
     BoosterInGameController* booster = BoosterInGameController::Create();
-    booster->m_mapLoader = loader;
-
     auto* shuffle = engine::GameObject::Create("BoardShuffle")->AddComponent<BoardShuffle>();
-    shuffle->m_mapLoader = loader;
-    shuffle->m_mainGameController = controller;
-    shuffle->m_slotManager = bar;
-    shuffle->m_storm = storm;
-    shuffle->m_boosterInGame = booster;
-    booster->m_boardShuffle = shuffle;
+    context->Storm = storm;
+    context->Boosters = booster;
+    context->Shuffle = shuffle;
+    storm->SetContext(context);
+    LevelPart::HandContext(*booster->gameObject(), context);
+    shuffle->SetContext(context);
 
     auto* dressing = engine::GameObject::Create("BoardDressing")->AddComponent<BoardDressing>();
     dressing->m_mapLoader = loader;
@@ -58,11 +54,8 @@ void BuildBoosterParts(const LevelBoard& board, engine::GameObject* screenObject
         std::string error;
         engine::GameObject* layout = engine::LayoutLoader::Instantiate(UITutorial::LayoutPath, screenObject->transform(), &error);
         if (UITutorial* tutorial = layout ? layout->GetComponent<UITutorial>() : nullptr) {
-            tutorial->m_mainCamera = board.Camera;
-            engine::Ref<UIInGame> ui(screen);
-            tutorial->m_setupButtonTool = [ui] {
-                if (ui) ui->SetupButtonTool();
-            };
+            context->Tutorial = tutorial;
+            tutorial->SetContext(context);
         } else {
             engine::Log::Error("level scene: the tutorial did not load: " + error);
         }

@@ -17,7 +17,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Image.h"
 #include "level/GameState.h"
-#include "level/MainGameControllerSeams.h"
+#include "level/LevelServices.h"
 #include "level/boat/BoatController.h"
 #include "level/boat/DirectionTrigger.h"
 #include "engine/physics/Collider.h"
@@ -112,7 +112,7 @@ void ShuffleStorm::MoveParticleWithSin(const std::any&) {
     m_theStomeIsOver = false;
     m_endStomeExcute = false;
     m_running = true;
-    LevelSeams::Services().PlaySound(SoundTornado);
+    Services().PlaySound(SoundTornado);
 
     engine::GameObject* fx = m_fxStom.get();
     if (fx) {

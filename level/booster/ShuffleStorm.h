@@ -7,6 +7,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 #include "engine/tween/AnimationCurve.h"
+#include "level/LevelContext.h"
 
 namespace engine {
 class GameObject;
@@ -22,7 +23,7 @@ class BoatController;
 // The shuffle's storm, the level controller's side of the shuffle: it sweeps over the board while
 // the boats handed to it swirl after its particles and then land on their partners' places. The
 // level is paused from the hand-over until the boats are released.
-class ShuffleStorm : public engine::Component {
+class ShuffleStorm : public engine::Component, public LevelPart {
 public:
     static constexpr float StormTime = 3.0f;      // the effect crosses the board
     static constexpr float SwirlTime = 1.2f;      // after a hand-over, the swirl ends

@@ -9,7 +9,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
-#include "level/MainGameControllerSeams.h"
+#include "level/LevelServices.h"
 
 namespace ostrivo {
 
@@ -44,7 +44,7 @@ void UIPopupBooster::OnDisable() {
 engine::Coroutine UIPopupBooster::ShowRoutine() {
     engine::TweenManager& tweens = engine::TweenModule::Get();
     co_await engine::NextFrame();
-    LevelSeams::Services().PlaySound(SoundAppear);
+    Services().PlaySound(SoundAppear);
     if (engine::SkeletonGraphic* figure = m_animOctopus.get(); figure && figure->valid()) {
         figure->animationState().ClearTracks();
         figure->animationState().SetAnimation(0, m_animationKey, false);
@@ -66,7 +66,7 @@ engine::Coroutine UIPopupBooster::ShowRoutine() {
         engine::DOFade(tweens, *background, 1, FadeTime);
     }
     co_await engine::WaitForSeconds(FadeTime);
-    LevelSeams::Services().PlaySound(SoundActive);
+    Services().PlaySound(SoundActive);
     co_await engine::WaitForSeconds(m_octopusTime - FadeTime);
     if (blackPanel) engine::DOFade(tweens, *blackPanel, 0, FadeTime);
     BeginFadeOut();

@@ -6,6 +6,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 #include "engine/ui/LayoutHooks.h"
+#include "level/LevelContext.h"
 
 namespace engine {
 class Image;
@@ -16,7 +17,7 @@ namespace ostrivo {
 
 // The octopus overlay that introduces the remove booster in the boat theme: it fades in with the
 // octopus's grab, stays a moment and fades out, at once when the removal is over.
-class UIPopupBooster : public engine::Component, public engine::LayoutHooks {
+class UIPopupBooster : public engine::Component, public engine::LayoutHooks, public LevelPart {
 public:
     static constexpr const char* LayoutPath = "UI/UI_PopUp_OctopusBooster";
     static constexpr float FadeTime = 0.4f;

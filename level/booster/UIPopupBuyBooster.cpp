@@ -20,9 +20,8 @@
 #include "engine/ui/LayoutBinder.h"
 #include "engine/ui/Text.h"
 #include "level/GameState.h"
-#include "level/MainGameControllerSeams.h"
+#include "level/LevelServices.h"
 #include "level/booster/BoosterInGameController.h"
-#include "level/booster/BoosterSeams.h"
 #include "services/TrackingManager.h"
 
 namespace ostrivo {
@@ -65,7 +64,7 @@ std::string UIPopupBuyBooster::LowerName(TypeBoosterIngame type) { return Button
 
 int UIPopupBuyBooster::OwnedCount(TypeBoosterIngame type) { return ButtonBoosterBehaviour::OwnedCount(type); }
 
-UIPopupBuyBooster* UIPopupBuyBooster::Open(TypeBoosterIngame boosterType) {
+UIPopupBuyBooster* UIPopupBuyBooster::Open(const std::shared_ptr<LevelContext>& context, TypeBoosterIngame boosterType) {
     UIPopUpManager* manager = UIPopUpManager::Instance();
     if (!manager) {
         engine::Log::Warning("buy booster: no dialog layer in this scene");
@@ -73,7 +72,9 @@ UIPopupBuyBooster* UIPopupBuyBooster::Open(TypeBoosterIngame boosterType) {
     }
     auto* dialog = manager->CreatePopUp<UIPopupBuyBooster>(LayoutPath, PopUpAppearType::None, 0.4f, glm::vec3(0), true,
                                                            true, false);
-    if (dialog) dialog->Init(boosterType);
+    if (!dialog) return nullptr;
+    LevelPart::HandContext(*dialog->gameObject(), context);
+    dialog->Init(boosterType);
     return dialog;
 }
 
@@ -127,11 +128,11 @@ void UIPopupBuyBooster::Init(TypeBoosterIngame boosterType) {
 }
 
 void UIPopupBuyBooster::TrackingShowPopup() {
-    if (m_inited) LevelSeams::Services().LogEvent(m_trackingOpen);
+    if (m_inited) Services().LogEvent(m_trackingOpen);
 }
 
 void UIPopupBuyBooster::TrackingClosePopup() {
-    if (!m_trackingClose.empty()) LevelSeams::Services().LogEvent(m_trackingClose);
+    if (!m_trackingClose.empty()) Services().LogEvent(m_trackingClose);
 }
 
 void UIPopupBuyBooster::RefreshView(const std::any&) {
@@ -157,18 +158,18 @@ void UIPopupBuyBooster::RefreshView(const std::any&) {
 }
 
 bool UIPopupBuyBooster::Refused() const {
-    if (BoosterInGameController::CanUseBooster(m_boosterType)) return false;
+    if (BoosterInGameController::CanUseBooster(Level(), m_boosterType)) return false;
     engine::Log::Info("buy booster: " + BoosterName(m_boosterType) + " would do nothing now; nothing is charged");
     return true;
 }
 
 void UIPopupBuyBooster::OnButtonBuy() {
-    LevelSeams::Services().PlayButtonSoundEx();
+    Services().PlayButtonSoundEx();
     if (Refused()) return;
     ProfileManager* profile = ProfileManager::Instance();
     const int price = OstrivoConfig::GetBoosterPrice(m_boosterType);
     if (profile->Coin() < price) {
-        BoosterSeams::Services().OpenShopInGame();
+        Services().OpenShopInGame();
         return;
     }
     profile->CurrencyCoinSpend(price, TrackingManager::GetBoosterCurrencyName(m_boosterType), profile->Level());
@@ -180,7 +181,7 @@ void UIPopupBuyBooster::OnButtonBuy() {
 }
 
 void UIPopupBuyBooster::UseBooster() {
-    LevelSeams::Services().PlayButtonSoundEx();
+    Services().PlayButtonSoundEx();
     const TypeBoosterIngame type = m_boosterType;
     const int count = OwnedCount(type);
     if (count <= 0 || Refused()) return;
@@ -192,16 +193,16 @@ void UIPopupBuyBooster::UseBooster() {
 }
 
 void UIPopupBuyBooster::OnButtonWatchAds() {
-    LevelSeams::Services().PlayButtonSoundEx();
+    Services().PlayButtonSoundEx();
     if (Refused()) return;
     const std::string lower = LowerName(m_boosterType);
     engine::Ref<UIPopupBuyBooster> self(this);
-    BoosterSeams::Services().ViewRewardedVideo(
+    Services().ViewRewardedVideo(
         [self, lower] {
             UIPopupBuyBooster* dialog = self.get();
             if (!dialog) return;
             dialog->TakeEffect({});
-            LevelSeams::Services().LogEvent("ingame_booster_" + lower);
+            dialog->Services().LogEvent("ingame_booster_" + lower);
         },
         {}, "view_ads_to_use_booster_" + lower, true);
 }
@@ -214,7 +215,7 @@ void UIPopupBuyBooster::OnButtonClose() {
 void UIPopupBuyBooster::TakeEffect(std::function<void()> refund) {
     switch (m_boosterType) {
         case TypeBoosterIngame::Remove:
-            if (BoosterInGameController* booster = engine::FindObjectOfType<BoosterInGameController>()) {
+            if (BoosterInGameController* booster = Level().Boosters.get()) {
                 booster->StartRemoveSequence(true, std::move(refund));
             } else {
                 engine::Log::Error("buy booster: no remove booster in this scene; the charge is given back");

@@ -6,6 +6,7 @@
 #include "core/config/TypeBoosterIngame.h"
 #include "core/dialogs/UIPopUp.h"
 #include "engine/runtime/Painter.h"
+#include "level/LevelContext.h"
 
 namespace engine {
 class Button;
@@ -18,7 +19,7 @@ namespace ostrivo {
 
 // The dialog through which a booster the player has none of is bought with coins, used from
 // stock, or granted for a rewarded ad; then the booster takes effect on the board.
-class UIPopupBuyBooster : public UIPopUp {
+class UIPopupBuyBooster : public UIPopUp, public LevelPart {
 public:
     static constexpr const char* LayoutPath = "UI/UI_PopUp_BuyBooster";
     static constexpr const char* TrackingName = "popup_buy_booster";
@@ -40,7 +41,7 @@ public:
 
     // Opens the dialog over the level ("UI/UI_PopUp_BuyBooster", no entry animation, 0.4 s,
     // scale kept, dark background) and fills it for the booster. Null without a dialog layer.
-    static UIPopupBuyBooster* Open(TypeBoosterIngame boosterType);
+    static UIPopupBuyBooster* Open(const std::shared_ptr<LevelContext>& context, TypeBoosterIngame boosterType);
 
     void Start() override;
     void OnEnable() override;

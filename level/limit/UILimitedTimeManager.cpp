@@ -23,7 +23,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "level/GameState.h"
-#include "level/MainGameControllerSeams.h"
+#include "level/LevelMapLoader.h"
+#include "level/LevelServices.h"
 
 namespace ostrivo {
 namespace {
@@ -172,6 +173,7 @@ void UILimitedTimeManager::SetLimitTime(float timeLimit) {
     }
     m_textLevelLimitTime = std::string(OstrivoConfig::TextLvl) + std::to_string(ProfileManager::Instance()->Level() + 1);
     m_panelShown = m_hasLimitTime;
+    m_limitSet.Invoke(TypePlay::Time, static_cast<int>(timeLimit));
 }
 
 void UILimitedTimeManager::SetLimitStep(int stepLimit) {
@@ -192,6 +194,7 @@ void UILimitedTimeManager::SetLimitStep(int stepLimit) {
     }
     m_textLevelLimitTime = std::string(OstrivoConfig::TextLvl) + std::to_string(ProfileManager::Instance()->Level() + 1);
     m_panelShown = m_hasLimitStep;
+    m_limitSet.Invoke(TypePlay::Step, stepLimit);
 }
 
 void UILimitedTimeManager::PauseLimitTime(const std::any&) { m_isStartLimitedTimeMode = false; }
@@ -241,7 +244,7 @@ void UILimitedTimeManager::FadeTutorial(float alpha) {
 }
 
 void UILimitedTimeManager::OnButtonTutorial() {
-    LevelSeams::Services().PlayButtonSoundEx();
+    Services().PlayButtonSoundEx();
     if (m_deltaTimeTurnOffTutorial > kTutorialHidden) {
         m_deltaTimeTurnOffTutorial = kTutorialHidden;
     } else {
@@ -269,7 +272,7 @@ void UILimitedTimeManager::LoadTimeSlide(float delay) {
 
 engine::Coroutine UILimitedTimeManager::PlayAfter(float seconds, std::string sound) {
     if (seconds > 0) co_await engine::WaitForSeconds(seconds);
-    LevelSeams::Services().PlaySound(sound);
+    Services().PlaySound(sound);
 }
 
 void UILimitedTimeManager::SetFill(float fraction) {
@@ -312,7 +315,7 @@ void UILimitedTimeManager::Update() {
         SetFill(m_totalTimeLimited > 0 ? m_deltaLimitTime / m_totalTimeLimited : 0);
         if (m_deltaLimitTime <= 0) {
             // Every boat already off the board: they are driving out to win, nothing is lost.
-            if (!m_mapLoader || !m_mapLoader->IsAllBoatOutParking()) {
+            if (!Level().Maps || !Level().Maps->IsAllBoatOutParking()) {
                 PostEvent(this, Config::LockAllBoatMove);
                 PostEvent(this, Config::OnPopupEndGameOpen, -1);
             }
@@ -332,12 +335,12 @@ void UILimitedTimeManager::Update() {
     }
     if (m_indexTimeLeft == 10) {
         SetTimeLineAction(true);
-        LevelSeams::Services().PlaySound(kSoundBoosterTimeAppear);
-        LevelSeams::Services().OnTriggerVibration();
+        Services().PlaySound(kSoundBoosterTimeAppear);
+        Services().OnTriggerVibration();
     }
     if (m_indexTimeLeft <= 3) {
         m_clockAnimation = kClockHurry;
-        if (m_indexTimeLeft == 3) LevelSeams::Services().PlaySound(kSoundTimeOver);
+        if (m_indexTimeLeft == 3) Services().PlaySound(kSoundTimeOver);
     }
 }
 
@@ -373,14 +376,14 @@ void UILimitedTimeManager::DisplayStepLeft(const std::any& sender) {
 }
 
 void UILimitedTimeManager::CheckEndGameStep(const std::any&) {
-    if (!m_hasLimitStep || !m_mapLoader) return;
-    if (m_mapLoader->IsFinishLevelLimitStep()) {
+    if (!m_hasLimitStep || !Level().Maps) return;
+    if (Level().Maps->IsFinishLevelLimitStep()) {
         SwitchGamplayToNormal();
         return;
     }
     if (m_detalStepLimit > 0) return;
     // A boat still driving may free the last bomb boat: decide once the board is still.
-    if (m_mapLoader->IsAnyBoatMovingOnBoard()) return;
+    if (Level().Maps->IsAnyBoatMovingOnBoard()) return;
     if (m_outOfMovesPending) return;
     m_outOfMovesPending = true;
     PostEvent(this, Config::LockAllBoatMove);
@@ -395,9 +398,8 @@ engine::Coroutine UILimitedTimeManager::OutOfMovesAfter(float seconds, int attem
 }
 
 void UILimitedTimeManager::SwitchGamplayToNormal() {
-    if (m_switchToNormal) m_switchToNormal();
-    // The in-level screen's switch calls SetLimitStep(0) itself; make sure the rule ends either way.
-    if (m_hasLimitStep) SetLimitStep(0);
+    // The screen hears of it as a step limit of 0 and shows the plain level label again.
+    SetLimitStep(0);
 }
 
 void UILimitedTimeManager::OnNewGameStart(const std::any&) {

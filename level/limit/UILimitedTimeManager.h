@@ -5,7 +5,9 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
+#include "engine/anim/Signal.h"
 #include "engine/ui/LayoutHooks.h"
+#include "level/LevelContext.h"
 
 namespace engine {
 class Animator;
@@ -17,14 +19,12 @@ class Text;
 
 namespace ostrivo {
 
-class LevelMapLoader;
-
 // The time and step limits of a level and their panel: the countdown that starts with the first
 // boat move and stands still while the level is not Playing, the move counter, the add-time
 // booster, the one-time tips, and the end of the level when the time or the moves run out. A step
 // level turns normal once no bomb boat is left on the board. Its panel and tip are the layout
 // "UI/UI_LimitPanel", whose root the manager sits on.
-class UILimitedTimeManager : public engine::Component, public engine::LayoutHooks {
+class UILimitedTimeManager : public engine::Component, public engine::LayoutHooks, public LevelPart {
 public:
     enum class TypePlay { Normal = 0, Time = 1, Step = 2 };
     static constexpr const char* LayoutPath = "UI/UI_LimitPanel";
@@ -48,7 +48,6 @@ public:
     void BindHandlers(engine::LayoutBinder& binder) override;
     void OnLayoutLoaded(engine::Layout& layout) override;
 
-    void SetMapLoader(LevelMapLoader* mapLoader) { m_mapLoader = mapLoader; }
     // The panel's widgets from the in-level screen's layout (each optional). The panel is a child
     // of the manager's object, never the object itself.
     struct Widgets {
@@ -67,13 +66,11 @@ public:
     void SetSlideBarSprites(std::string time, std::string moves);
     // The in-level screen's animators (optional).
     void SetAnimators(engine::Animator* timeLine, engine::Animator* btnTimeBooster);
-    // The in-level screen's SwitchGamplayToNormal (plain level label, then SetLimitStep(0)); without
-    // one, the step rule simply ends.
-    void SetSwitchGamplayToNormal(std::function<void()> switchToNormal) { m_switchToNormal = std::move(switchToNormal); }
-
-    // 0 = no limit.
+    // 0 = no limit. Each set tells LimitSet's listeners the kind and the limit.
     void SetLimitTime(float timeLimit);
     void SetLimitStep(int stepLimit);
+    // The in-level screen follows the limits from here: (Time, seconds) or (Step, moves).
+    engine::Signal<TypePlay, int>& LimitSet() { return m_limitSet; }
     // The countdown stands still until the next boat starts to move.
     void PauseLimitTime(const std::any& sender = {});
     bool IsLimitTime() const { return m_hasLimitTime; }
@@ -127,7 +124,6 @@ private:
     std::string ThemedText(const char* text) const;
     void SwitchGamplayToNormal();
 
-    LevelMapLoader* m_mapLoader = nullptr;
     engine::Ref<engine::GameObject> m_parentLimitTime;
     engine::Ref<engine::Text> m_txtLimitTimeWidget;
     engine::Ref<engine::RectTransform> m_imgFillTime;
@@ -140,7 +136,7 @@ private:
     std::string m_spriteSlideBars[2]{SlideBarTime, SlideBarMoves};
     engine::Ref<engine::Animator> m_timeLineAnimator;
     engine::Ref<engine::Animator> m_btnTimeBoosterAnimator;
-    std::function<void()> m_switchToNormal;
+    engine::Signal<TypePlay, int> m_limitSet;
 
     // Time.
     bool m_hasLimitTime = false;

@@ -10,14 +10,11 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Templates.h"
 #include "engine/ui/Sprite.h"
-#include "level/MainGameController.h"
-#include "level/MainGameControllerSeams.h"
+#include "level/LevelContext.h"
 #include "level/board/BoardChannel.h"
 #include "level/boat/templates/BoardTemplates.h"
-#include "level/limit/UILimitedTimeManager.h"
 #include "level/map/ABTestBackGround.h"
 #include "level/map/BackgroundManager.h"
-#include "level/map/LevelHooks.h"
 #include "level/map/MapLoader.h"
 
 namespace ostrivo {
@@ -178,7 +175,6 @@ LevelBoard LevelBoard::Create(engine::Camera* camera) {
     loader->LoadMapLists();
 
     auto* channel = trigger->AddComponent<BoardChannel>();
-    channel->SetMapLoader(loader);
 
     board.Loader = loader;
     board.Channel = channel;
@@ -191,28 +187,14 @@ LevelBoard LevelBoard::Create(engine::Camera* camera) {
 
 namespace ostrivo {
 
-void LevelBoard::Connect(MainGameController& controller, UILimitedTimeManager* limits) const {
-    controller.SetMapLoader(Loader.get());
-    if (limits) limits->SetMapLoader(Loader.get());
-    engine::Ref<MainGameController> level(&controller);
-    engine::Ref<UILimitedTimeManager> limit(limits);
-    LevelHooks& hooks = LevelHooks::Current();
-    hooks.SetLevelBoatCount = [level](int count) {
-        if (level) level->SetLevelBoatCount(count);
-    };
-    hooks.InitLevel = [level] {
-        if (level) level->InitLevel();
-    };
-    hooks.SetLimitTime = [limit](int seconds) {
-        if (limit) limit->SetLimitTime(static_cast<float>(seconds));
-    };
-    hooks.SetLimitStep = [limit](int moves) {
-        if (limit) limit->SetLimitStep(moves);
-    };
-    hooks.PauseLimitTime = [limit] {
-        if (limit) limit->PauseLimitTime();
-    };
-    hooks.PlaySound = [](const std::string& path) { LevelSeams::Services().PlaySound(path); };
+void LevelBoard::Connect(const std::shared_ptr<LevelContext>& context) const {
+    if (!context) return;
+    context->Board = Loader;
+    context->Maps = Loader.get();
+    context->Channel = Channel;
+    context->Camera = Camera;
+    if (MapLoader* loader = Loader.get()) LevelPart::HandContext(*loader->gameObject(), context);
+    if (engine::Transform* trigger = TriggerLimit.get()) LevelPart::HandContext(*trigger->gameObject(), context);
 }
 
 }  // namespace ostrivo

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "engine/runtime/Object.h"
 
 namespace engine {
@@ -10,9 +12,8 @@ namespace ostrivo {
 
 class ABTestBackGround;
 class BoardChannel;
-class MainGameController;
 class MapLoader;
-class UILimitedTimeManager;
+struct LevelContext;
 
 // The board part of the level scene, built by code: the water, the board's frame (its water, the
 // four edge objects and the corner markers), the leave-trigger holder, the map object with its
@@ -28,10 +29,9 @@ struct LevelBoard {
     // main camera, else a new one).
     static LevelBoard Create(engine::Camera* camera = nullptr);
 
-    // Wires the level controller and the limits to this board: they drive its loader, and the
-    // loader's hooks reach them (boat count, level start, time and step limits) and the level's
-    // sounds. Hooks to an object that is gone do nothing.
-    void Connect(MainGameController& controller, UILimitedTimeManager* limits = nullptr) const;
+    // Puts the board's parts into the level's context (the loader, also as the board the
+    // controller and the limits ask, the channel, the camera) and hands the context to them.
+    void Connect(const std::shared_ptr<LevelContext>& context) const;
 
     // World units per backdrop canvas unit, and the anchor layer's scale within the canvas: the
     // board and its channel come out 1000 anchor units wide, 45 world units.

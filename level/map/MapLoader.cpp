@@ -30,7 +30,10 @@
 #include "level/map/BackgroundManager.h"
 #include "level/map/BoardCamera.h"
 #include "level/map/Dir.h"
-#include "level/map/LevelHooks.h"
+#include "level/LevelServices.h"
+#include "level/MainGameController.h"
+#include "level/limit/UILimitedTimeManager.h"
+#include "level/ui/UIInGame.h"
 #include "level/map/ObjectType.h"
 #include "level/map/ShipColorType.h"
 
@@ -226,7 +229,6 @@ void MapLoader::Fail(const std::string& error) {
     m_listProp.clear();
     m_levelBoatCount = 0;
     engine::Log::Error("the level map was not loaded: " + error);
-    LevelHooks::Call(LevelHooks::Current().MapLoadFailed, m_lastError);
 }
 
 void MapLoader::LoadMap(const std::vector<int>& arrayBoatRemoved) {
@@ -282,8 +284,9 @@ void MapLoader::OnMapLoaded(const engine::TmxMap& map) {
     m_isTutorial = index < kFirstTenMaps && (remote.IsUseTollgroveFolow ? index < 3 : index == 0);
     m_isBackgroundDino = m_abTestBackGround && m_abTestBackGround->IsUseDino();
 
-    LevelHooks& hooks = LevelHooks::Current();
-    LevelHooks::Call(hooks.ResetTarget);
+    UIInGame* screen = Level().Screen.get();
+    UILimitedTimeManager* limits = Level().Limits.get();
+    if (screen) screen->ResetTarget();
     RegisterPools();
 
     m_listBoatStayOnMap.clear();
@@ -300,30 +303,33 @@ void MapLoader::OnMapLoaded(const engine::TmxMap& map) {
     const engine::TmxObjectGroup* times = map.FindObjectGroup(MapItemsDefine::TimesLimit);
     m_limitTime = times ? times->Properties.GetInt(MapItemsDefine::ID1) : 0;
     m_gamePlayType = m_limitMoves >= 1 ? GamePlayType::Step : m_limitTime > 0 ? GamePlayType::Time : GamePlayType::Normal;
-    LevelHooks::Call(hooks.SetCurrentGamePlayType, m_gamePlayType);
-    if (m_isContinueLevel) {
-        if (m_limitMoves < 1) {
-            LevelHooks::Call(hooks.PauseLimitTime);
+    if (screen) screen->CurrentGamePlayType = m_gamePlayType;
+    if (limits) {
+        if (m_isContinueLevel) {
+            if (m_limitMoves < 1) {
+                limits->PauseLimitTime();
+            } else {
+                limits->SetLimitStep(m_limitMoves);
+            }
+        } else if (m_limitMoves < 1) {
+            limits->SetLimitTime(static_cast<float>(m_limitTime));
         } else {
-            LevelHooks::Call(hooks.SetLimitStep, m_limitMoves);
+            limits->SetLimitStep(m_limitMoves);
         }
-    } else if (m_limitMoves < 1) {
-        LevelHooks::Call(hooks.SetLimitTime, m_limitTime);
-    } else {
-        LevelHooks::Call(hooks.SetLimitStep, m_limitMoves);
     }
-    LevelHooks::Call(hooks.SetupTarget, false);
+    if (screen) screen->SetupTarget(false);
 
     m_levelBoatCount = 0;
     for (const auto& boat : m_listBoatStayOnMap) {
         if (boat && !boat->IsPirateBoat && boat->gameObject()->activeSelf()) ++m_levelBoatCount;
     }
-    LevelHooks::Call(hooks.SetLevelBoatCount, m_levelBoatCount);
+    MainGameController* controller = Level().Controller.get();
+    if (controller) controller->SetLevelBoatCount(m_levelBoatCount);
 
     SetPrefInt(KSPlayerPrefsDefine::IS_REPLAY_LEVEL, 0);
     GeneratePotoonRope();
     CaculateMapScale();
-    LevelHooks::Call(hooks.InitLevel);
+    if (controller) controller->InitLevel();
 
     if (m_isTutorial) {
         PostEvent(this, EventInGameConfig::SetDelayLoadTutorial, std::any(2.0f));
@@ -357,6 +363,7 @@ BoatController* MapLoader::SpawnBoat(const std::string& templateName, engine::Tr
         m_boatByOrder.resize(static_cast<std::size_t>(m_oderBoat));
         return nullptr;
     }
+    LevelPart::HandContext(*go, Context());
     boat->Init();
     go->transform()->SetLocalPosition(PlacePosition(object));
     return boat;
@@ -431,7 +438,7 @@ void MapLoader::CreatePirates() {
     ProfileManager& profile = *ProfileManager::Instance();
     if (!objects->Objects.empty() && profile.PirateFound() < m_currentMapIndex) {
         profile.SetPirateFound(m_currentMapIndex);
-        LevelHooks::Call(LevelHooks::Current().LogAchievement, kAchievementPiratesFound, 1, true);
+        Services().LogAchievement(kAchievementPiratesFound, 1, true);
     }
 }
 

@@ -11,7 +11,8 @@
 #include "engine/runtime/Object.h"
 #include "level/map/BoatPrefabs.h"
 #include "level/map/DataPrefabsProp.h"
-#include "level/MainGameControllerSeams.h"
+#include "level/LevelContext.h"
+#include "level/LevelMapLoader.h"
 #include "core/config/GamePlayType.h"
 
 namespace engine {
@@ -33,9 +34,9 @@ class BoatController;
 // Turns a level's map into the board: picks the map for the player's level, reads it, and places
 // the boats, pirates, bomb boats, fence and ice chains and props under its own object (the map
 // object, unrotated at the world origin; board-local coordinates, x right, z up, exit below). It
-// sets the level's limit and boat count through LevelHooks, frames and scales the board, and keeps
+// hands the level's limit to the limits and the boat count to the controller, frames and scales the board, and keeps
 // the list of every boat it placed.
-class MapLoader : public engine::Component, public LevelMapLoader {
+class MapLoader : public engine::Component, public LevelMapLoader, public LevelPart {
 public:
     // The maps: names relative to `m_mapsPath`, indexed by level index.
     std::vector<std::string> m_allMaps;

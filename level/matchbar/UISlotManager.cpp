@@ -22,7 +22,7 @@
 #include "engine/runtime/Templates.h"
 #include "engine/storage/Preferences.h"
 #include "level/GameState.h"
-#include "level/MainGameControllerSeams.h"
+#include "level/LevelServices.h"
 #include "level/matchbar/UISlotManagerItem.h"
 
 namespace ostrivo {
@@ -344,7 +344,7 @@ engine::Coroutine UISlotManager::MergeTwoSlot(int k, float timeMerge) {
     if (m_currentSlotData.empty()) co_await engine::NextFrame();
     const int generation = m_insertGeneration;
     if (k < 1 || k >= static_cast<int>(m_currentSlotData.size())) co_return;
-    LevelSeams::Services().PlaySound(IsDino() ? kDinoMatchSound : kBoatMatchSounds[engine::Random::Range(0, 3)]);
+    Services().PlaySound(IsDino() ? kDinoMatchSound : kBoatMatchSounds[engine::Random::Range(0, 3)]);
     UISlotManagerItem* base = m_currentSlotData[k].get();
     UISlotManagerItem* partner = m_currentSlotData[k - 1].get();
     if (partner) partner->MergeItemToCouple(false, timeMerge, base, IsDino());
@@ -366,16 +366,16 @@ engine::Coroutine UISlotManager::ActionFor(engine::Ref<engine::Animator> animato
 void UISlotManager::WarnNearlyFull() {
     if (m_countSlotShowing == 4) {
         StartCoroutine(ActionFor(m_animSlotBar, kWarningSeconds));
-        LevelSeams::Services().OnTriggerVibration();
+        Services().OnTriggerVibration();
         if (m_currentLevel >= 5 && m_currentLevel <= 9) {
             PostEvent(this, Config::ChangeContentTutorial, std::string(OstrivoConfig::TextStack4));
         }
     } else if (m_maxSlotValue == m_countSlotShowing + 1) {
         StartCoroutine(ActionFor(m_animButtonAdd, kWarningSeconds));
-        LevelSeams::Services().OnTriggerVibration();
+        Services().OnTriggerVibration();
     } else if (m_countSlotShowing >= m_maxSlotValue) {
         StartCoroutine(ActionFor(m_animSlotBar, kWarningSeconds));
-        LevelSeams::Services().OnTriggerVibration();
+        Services().OnTriggerVibration();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/runtime/Object.h"
 #include "level/matchbar/BoatFlyToTarget.h"
 #include "level/matchbar/IconData.h"
+#include "level/LevelContext.h"
 
 namespace engine {
 class Animator;
@@ -23,7 +24,7 @@ class UISlotManagerItem;
 // The match bar: every boat that leaves the board arrives here as an icon, one at a time. A twin
 // slides in next to its partner and the two vanish; any other icon takes the next free slot, and
 // a full bar loses the level. When no icon is waiting any more the bar asks for the win test.
-class UISlotManager : public engine::Component {
+class UISlotManager : public engine::Component, public LevelPart {
 public:
     static constexpr int BaseSlotCount = 5;
     static constexpr int MaxSlotCount = 6;

@@ -28,7 +28,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "level/GameState.h"
-#include "level/MainGameControllerSeams.h"
+#include "level/LevelServices.h"
+#include "level/ui/UIInGame.h"
 #include "level/boat/BoatTutorialData.h"
 
 namespace ostrivo {
@@ -85,7 +86,6 @@ void UITutorial::OnLayoutLoaded(engine::Layout& layout) {
 
 void UITutorial::Start() {
     if (!m_mainCanvas) m_mainCanvas = gameObject()->GetComponentInParent<engine::Canvas>();
-    if (!m_mainCamera) m_mainCamera = engine::Camera::main();
 }
 
 void UITutorial::OnEnable() {
@@ -116,7 +116,7 @@ void UITutorial::Update() {
         engine::Preferences* prefs = SaveSetting::Prefs();
         if (prefs && KSPlayerPrefsDefine::GetInt(*prefs, KSPlayerPrefsDefine::FIRST_TIME_PLAY_GAME_ACTION) == 0) {
             prefs->SetInt(KSPlayerPrefsDefine::FIRST_TIME_PLAY_GAME_ACTION, 1);
-            LevelSeams::Services().LogEvent("first_game_start_action");
+            Services().LogEvent("first_game_start_action");
         }
     }
 }
@@ -138,7 +138,7 @@ void UITutorial::OnStartNewLevel(const std::any&) {
         if (m_textContent) m_textContent->SetText(ForTheme(m_textContent->text()));
         ShowBox();
         PostEvent(this, Events::OnDisableButtonInGame);
-        if (m_setupButtonTool) m_setupButtonTool();
+        if (UIInGame* screen = Level().Screen.get()) screen->SetupButtonTool();
     }
     const RemoteConfigDataModel& remote = Remote();
     if (level >= remote.MinLevelToShowTutorial && level <= 9 && level + 1 != remote.LevelShowTutWay && !m_isTutOnceShowed) {
@@ -189,7 +189,7 @@ glm::vec3 UITutorial::HandEndOffset(float yaw, HitDirection direction) {
 
 glm::vec3 UITutorial::ToCanvas(const glm::vec3& world) const {
     engine::Canvas* canvas = m_mainCanvas.get();
-    const engine::Camera* camera = m_mainCamera ? m_mainCamera.get() : engine::Camera::main();
+    const engine::Camera* camera = Level().Camera ? Level().Camera.get() : engine::Camera::main();
     if (!canvas || !camera) return world;
     const glm::vec2 p = UIExtensions::UIToWorldPosition(*canvas, *camera, world);
     return {p.x, p.y, 0};

@@ -11,6 +11,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 #include "engine/ui/LayoutHooks.h"
+#include "level/LevelContext.h"
 
 namespace engine {
 class Camera;
@@ -29,7 +30,7 @@ namespace ostrivo {
 // at a movable boat once the player has hesitated. Everything arrives by events: the map loader
 // and the level screen say when and what to show, the boats answer a request for a boat to point
 // at, and a boat that starts to drive (or the pause dialog's replay) puts it away.
-class UITutorial : public engine::Component, public engine::LayoutHooks {
+class UITutorial : public engine::Component, public engine::LayoutHooks, public LevelPart {
 public:
     static constexpr const char* LayoutPath = "UI/UI_Tutorial";
     static constexpr float HintAfterHesitation = 10.0f;  // later early levels: no move for this long
@@ -49,10 +50,7 @@ public:
     engine::Ref<engine::RectTransform> m_tutHand;
     engine::Ref<engine::SkeletonGraphic> m_animHand;
     engine::Ref<engine::Canvas> m_mainCanvas;
-    engine::Ref<engine::Camera> m_mainCamera;
     engine::Ref<engine::Text> m_textMoves;
-    // UIInGame.SetupButtonTool of the level screen: its booster buttons and tips again.
-    std::function<void()> m_setupButtonTool;
 
     const std::string m_textBoat = "boats";
     const std::string m_textDino = "dinosaur";

@@ -6,16 +6,16 @@
 #include "core/config/OstrivoConfig.h"
 #include "core/profile/ProfileManager.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Log.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutBinder.h"
 #include "engine/ui/LayoutError.h"
 #include "engine/ui/LayoutProperties.h"
 #include "engine/ui/Text.h"
 #include "level/MainGameController.h"
-#include "level/MainGameControllerSeams.h"
+#include "level/LevelServices.h"
 #include "level/booster/BoosterInGameController.h"
 #include "level/ui/LevelDialogs.h"
-#include "level/ui/LevelUiServices.h"
 #include "level/ui/UIPopUpTakeReward.h"
 
 namespace ostrivo {
@@ -107,72 +107,76 @@ bool ButtonBoosterBehaviour::IsCountBadgeShown() const {
 }
 
 void ButtonBoosterBehaviour::OnButtonAddSlot() {
-    LevelSeams::Services().PlayButtonSoundEx();
+    Services().PlayButtonSoundEx();
     if (m_countBooster <= 0) {
-        LevelUiSeams::Services().OpenBuyBooster(TypeBoosterIngame::AddSlot);
+        Services().OpenBuyBooster(TypeBoosterIngame::AddSlot);
         return;
     }
     // A booster that would do nothing now is refused before one is spent.
-    if (!BoosterInGameController::CanUseBooster(TypeBoosterIngame::AddSlot)) return;
+    if (!BoosterInGameController::CanUseBooster(Level(), TypeBoosterIngame::AddSlot)) return;
     ProfileManager* profile = ProfileManager::Instance();
-    LevelUiSeams::Services().LogAchievementDailySequence(AchievementID::USE_CELL, 1, true);
+    Services().LogAchievementDailySequence(AchievementID::USE_CELL, 1, true);
     profile->SetAddSlotCount(profile->AddSlotCount() - 1);
     PostEvent(this, EventInGameConfig::ExtendSlotIngame, 1);
     RefreshView();
-    LevelUiSeams::Services().LogBoosterSpend(TypeBoosterIngame::AddSlot, 1, kSpendSource, 1);
+    Services().LogBoosterSpend(TypeBoosterIngame::AddSlot, 1, kSpendSource, 1);
     MainGameController::SetMainGameState(GameState::Playing);
 }
 
 void ButtonBoosterBehaviour::OnButtonMix() {
-    LevelSeams::Services().PlayButtonSoundEx();
+    Services().PlayButtonSoundEx();
     if (m_countBooster <= 0) {
-        LevelUiSeams::Services().OpenBuyBooster(TypeBoosterIngame::Shuffle);
+        Services().OpenBuyBooster(TypeBoosterIngame::Shuffle);
         return;
     }
     // A booster that would do nothing now is refused before one is spent.
-    if (!BoosterInGameController::CanUseBooster(TypeBoosterIngame::Shuffle)) return;
+    if (!BoosterInGameController::CanUseBooster(Level(), TypeBoosterIngame::Shuffle)) return;
     ProfileManager* profile = ProfileManager::Instance();
-    LevelUiSeams::Services().LogAchievement(AchievementID::USE_SWAP, 1, true);
+    Services().LogAchievement(AchievementID::USE_SWAP, 1, true);
     profile->SetShuffleCount(profile->ShuffleCount() - 1);
     PostEvent(this, EventInGameConfig::MixAllBoatInmap);
     RefreshView();
-    LevelUiSeams::Services().LogBoosterSpend(TypeBoosterIngame::Shuffle, 1, kSpendSource, 1);
+    Services().LogBoosterSpend(TypeBoosterIngame::Shuffle, 1, kSpendSource, 1);
 }
 
 void ButtonBoosterBehaviour::OnButtonRemoveCouple() {
-    LevelSeams::Services().PlayButtonSoundEx();
+    Services().PlayButtonSoundEx();
     if (m_countBooster <= 0) {
-        LevelUiSeams::Services().OpenBuyBooster(TypeBoosterIngame::Remove);
+        Services().OpenBuyBooster(TypeBoosterIngame::Remove);
         return;
     }
     // A booster that would do nothing now is refused before one is spent.
-    if (!BoosterInGameController::CanUseBooster(TypeBoosterIngame::Remove)) return;
+    if (!BoosterInGameController::CanUseBooster(Level(), TypeBoosterIngame::Remove)) return;
     ProfileManager* profile = ProfileManager::Instance();
     profile->SetRemoveBoatCount(profile->RemoveBoatCount() - 1);
-    LevelUiSeams::Services().StartRemoveSequence();
+    if (BoosterInGameController* booster = Level().Boosters.get()) {
+        booster->StartRemoveSequence(false);
+    } else {
+        engine::Log::Error("level: no remove booster in this scene");
+    }
     RefreshView();
-    LevelUiSeams::Services().LogBoosterSpend(TypeBoosterIngame::Remove, 1, kSpendSource, 1);
+    Services().LogBoosterSpend(TypeBoosterIngame::Remove, 1, kSpendSource, 1);
 }
 
 void ButtonBoosterBehaviour::OnButtonAddTime() {
-    LevelSeams::Services().PlayButtonSoundEx();
+    Services().PlayButtonSoundEx();
     ProfileManager* profile = ProfileManager::Instance();
     if (m_countBooster > 0) {
         profile->SetMoreTimeCount(profile->MoreTimeCount() - 1);
-        LevelUiSeams::Services().LogAchievement(AchievementID::USE_TIME, 1, true);
+        Services().LogAchievement(AchievementID::USE_TIME, 1, true);
         PostEvent(this, EventInGameConfig::OnBoosterAddTime);
         RefreshView();
-        LevelUiSeams::Services().LogBoosterSpend(TypeBoosterIngame::AddTime, 1, kSpendSource, 1);
+        Services().LogBoosterSpend(TypeBoosterIngame::AddTime, 1, kSpendSource, 1);
         return;
     }
     engine::Ref<ButtonBoosterBehaviour> self(this);
-    LevelUiSeams::Services().ViewRewardedVideo(
+    Services().ViewRewardedVideo(
         [self] {
             if (!self) return;
             MainGameController::SetMainGameState(GameState::Paused);
             ProfileManager* p = ProfileManager::Instance();
             p->SetMoreTimeCount(p->MoreTimeCount() + 1);
-            auto* reward = LevelDialogs::Open<UIPopUpTakeReward>(OstrivoConfig::UI_POPUP_TAKE_REWARD, false);
+            auto* reward = LevelDialogs::Open<UIPopUpTakeReward>(self->Context(), OstrivoConfig::UI_POPUP_TAKE_REWARD, false);
             if (reward) {
                 reward->SetupReward(TypeBoosterIngame::AddTime, self.get(), false);
                 reward->AcctionAfterTakeReward([self] {
@@ -183,7 +187,7 @@ void ButtonBoosterBehaviour::OnButtonAddTime() {
                 self->RefreshView();
                 MainGameController::SetMainGameState(GameState::Playing);
             }
-            LevelUiSeams::Services().LogBoosterEarn(TypeBoosterIngame::AddTime, 1, "ads", 1);
+            self->Services().LogBoosterEarn(TypeBoosterIngame::AddTime, 1, "ads", 1);
         },
         {}, "ingame_booster_" + LowerName(m_typeOfBosster), true);
 }

@@ -7,6 +7,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 #include "engine/ui/LayoutHooks.h"
+#include "level/LevelContext.h"
 
 namespace engine {
 class GameObject;
@@ -19,7 +20,7 @@ namespace ostrivo {
 // while some are owned, badge 1 otherwise), and its use, its purchase or, for more time, a
 // rewarded ad. In a layout: {"type": "ButtonBoosterBehaviour", "booster": "AddSlot"}, with the
 // children "BadgeCount" (holding the text "Count") and "BadgeAdd".
-class ButtonBoosterBehaviour : public engine::Component, public engine::LayoutHooks {
+class ButtonBoosterBehaviour : public engine::Component, public engine::LayoutHooks, public LevelPart {
 public:
     TypeBoosterIngame m_typeOfBosster = TypeBoosterIngame::AddSlot;
     int m_countBooster = 0;  // the owned count as last read

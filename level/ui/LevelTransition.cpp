@@ -5,7 +5,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 #include "engine/tween/TweenModule.h"
-#include "level/ui/LevelUiServices.h"
+#include "level/LevelServices.h"
 
 namespace ostrivo {
 
@@ -23,9 +23,9 @@ void LevelTransition::After(engine::Component* owner, float seconds, std::functi
         .SetTarget(owner, [life] { return static_cast<bool>(life); });
 }
 
-void LevelTransition::KillTweensAndLoadHome() {
+void LevelTransition::KillTweensAndLoadHome(LevelServices& services) {
     engine::TweenModule::Get().KillAll();
-    LevelUiSeams::Services().LoadHomeScene();
+    services.LoadHomeScene();
 }
 
 }  // namespace ostrivo

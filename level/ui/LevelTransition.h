@@ -7,6 +7,8 @@ class Component;
 
 namespace ostrivo {
 
+class LevelServices;
+
 // Level transitions from a dialog: "oncloundclose" first, then the action after a fixed delay of
 // unscaled time. The delay outlives the dialog being hidden (a fresh start closes it), not the
 // dialog being destroyed.
@@ -18,7 +20,7 @@ public:
     static void CloseClouds(const engine::Component* poster);
     static void After(engine::Component* owner, float seconds, std::function<void()> action);
     // Every running tween killed, the home scene loaded through the loading scene.
-    static void KillTweensAndLoadHome();
+    static void KillTweensAndLoadHome(LevelServices& services);
 };
 
 }  // namespace ostrivo

@@ -28,16 +28,14 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "level/MainGameController.h"
-#include "level/MainGameControllerSeams.h"
+#include "level/LevelServices.h"
 #include "level/boat/BoatEmotion.h"
 #include "level/map/BoardCamera.h"
-#include "level/map/LevelHooks.h"
 #include "level/map/MapLoader.h"
 #include "level/ui/ButtonBoosterBehaviour.h"
 #include "level/ui/LevelDialogs.h"
 #include "level/ui/LevelTransition.h"
 #include "level/ui/LevelUiFeatures.h"
-#include "level/ui/LevelUiServices.h"
 
 namespace ostrivo {
 namespace {
@@ -47,31 +45,6 @@ constexpr float kCloudSeconds = 0.5f;
 constexpr float kTileSize = 2.4f;  // world units of a map tile before the board's scale
 
 int PlayerLevel() { return ProfileManager::Instance()->Level(); }
-
-// The services the level controller calls, with the total-boat text of this screen.
-class UIInGameServices final : public LevelServices {
-public:
-    UIInGameServices(LevelServices& inner, UIInGame& screen) : m_inner(inner), m_screen(&screen) {}
-    void PlaySound(const std::string& path) override { m_inner.PlaySound(path); }
-    void OnTriggerVibration() override { m_inner.OnTriggerVibration(); }
-    void PlayButtonSoundEx() override { m_inner.PlayButtonSoundEx(); }
-    void LogEvent(const std::string& name, const Params& params) override { m_inner.LogEvent(name, params); }
-    void LogAccumulatedEvent(const std::string& name, const Params& params) override {
-        m_inner.LogAccumulatedEvent(name, params);
-    }
-    void LogLevelStart(int level) override { m_inner.LogLevelStart(level); }
-    void LogLevelCompleted(int level) override { m_inner.LogLevelCompleted(level); }
-    void CountGamePlayAds() override { m_inner.CountGamePlayAds(); }
-    void CountGamePlayed() override { m_inner.CountGamePlayed(); }
-    void DisplayBoatTarget() override {
-        m_inner.DisplayBoatTarget();
-        if (UIInGame* screen = m_screen.get()) screen->DisplayBoatTarget();
-    }
-
-private:
-    LevelServices& m_inner;
-    engine::Ref<UIInGame> m_screen;
-};
 
 engine::AnimatorController CloudController() {
     using engine::AnimatorConditionMode;
@@ -168,68 +141,33 @@ void UIInGame::OnLayoutLoaded(engine::Layout& layout) {
     m_arrayButton[static_cast<int>(TypeBoosterIngame::Remove)]->gameObject()->SetActive(false);
 }
 
-void UIInGame::Awake() {
-    m_previousServices = &LevelSeams::Services();
-    m_levelServices = std::make_unique<UIInGameServices>(*m_previousServices, *this);
-    LevelSeams::SetServices(m_levelServices.get());
-    SetHooks(true);
-}
-
-// The map loader reaches the screen through the level's hooks while the screen lives.
-void UIInGame::SetHooks(bool on) {
-    LevelHooks& hooks = LevelHooks::Current();
-    if (!on) {
-        hooks.ResetTarget = nullptr;
-        hooks.SetupTarget = nullptr;
-        hooks.SetCurrentGamePlayType = nullptr;
-        hooks.SetLimitTime = nullptr;
-        hooks.SetLimitStep = nullptr;
-        hooks.PauseLimitTime = nullptr;
-        return;
-    }
+void UIInGame::OnContextSet() {
+    StopFollowingLimits();
+    LoadGamePlayType();
+    UILimitedTimeManager* limits = Level().Limits.get();
+    if (!limits) return;
     engine::Ref<UIInGame> self(this);
-    hooks.ResetTarget = [self] {
-        if (self) self->ResetTarget();
-    };
-    hooks.SetupTarget = [self](bool isTarget) {
-        if (self) self->SetupTarget(isTarget);
-    };
-    hooks.SetCurrentGamePlayType = [self](GamePlayType type) {
-        if (self) self->CurrentGamePlayType = type;
-    };
-    hooks.SetLimitTime = [self](int seconds) {
-        if (self) self->SetLimitTime(static_cast<float>(seconds));
-    };
-    hooks.SetLimitStep = [self](int moves) {
-        if (self) self->SetLimitStep(moves);
-    };
-    hooks.PauseLimitTime = [self] {
-        if (self) self->PauseLimitTime();
-    };
-}
-
-void UIInGame::OnDestroy() {
-    SetHooks(false);
-    if (&LevelSeams::Services() == m_levelServices.get()) LevelSeams::SetServices(m_previousServices);
-}
-
-void UIInGame::SetMainGameController(MainGameController* controller) { m_mainGameController = controller; }
-
-void UIInGame::SetLimitManager(UILimitedTimeManager* limitManager) {
-    m_uiLimitedModeManager = limitManager;
-    if (!limitManager) return;
-    engine::Ref<UIInGame> self(this);
-    limitManager->SetSwitchGamplayToNormal([self] {
-        if (self) self->SwitchGamplayToNormal();
+    m_followedLimits = limits;
+    m_limitListener = limits->LimitSet().Add([self](UILimitedTimeManager::TypePlay kind, int limit) {
+        if (self) self->OnLimitSet(kind, limit);
     });
 }
 
-void UIInGame::SetMainCamera(engine::Camera* camera) { m_mainCamera = camera; }
+void UIInGame::StopFollowingLimits() {
+    if (UILimitedTimeManager* limits = m_followedLimits.get()) limits->LimitSet().Remove(m_limitListener);
+    m_followedLimits = nullptr;
+    m_limitListener = 0;
+}
 
-void UIInGame::SetMapLoader(MapLoader* mapLoader) { m_mapLoader = mapLoader; }
+void UIInGame::OnDestroy() { StopFollowingLimits(); }
+
+engine::Camera* UIInGame::MainCamera() const {
+    engine::Camera* camera = Level().Camera.get();
+    return camera ? camera : engine::Camera::main();
+}
 
 void UIInGame::ReadMapMetrics() {
-    MapLoader* loader = m_mapLoader ? m_mapLoader.get() : engine::FindObjectOfType<MapLoader>(true);
+    MapLoader* loader = Level().Board.get();
     if (!loader) return;
     m_widthRatio = loader->TileMapWidth();
     m_mapRatioScale = loader->MapRatioScale();
@@ -288,16 +226,16 @@ void UIInGame::Update() {
 
 void UIInGame::LoadGamePlayType() {
     m_isGamePlayDino = ProfileManager::Instance()->IsUseSpine2D();
-    OstrivoConfig::BoatMoveSpeed = m_isGamePlayDino ? BoatSpeedDino : BoatSpeedBoat;
+    Level().BoatMoveSpeed = m_isGamePlayDino ? BoatSpeedDino : BoatSpeedBoat;
 }
 
 void UIInGame::SetupBanner() {
     const int bannerLevel = GameManager::Instance()->RemoteConfigData().BannerLevelShow;
     if (PlayerLevel() + 1 < bannerLevel) {
-        LevelUiSeams::Services().HideBanner();
+        Services().HideBanner();
     } else {
-        LevelUiSeams::Services().ShowBanner();
-        LevelUiSeams::Services().ResizeBoard();
+        Services().ShowBanner();
+        Services().ResizeBoard();
     }
 }
 
@@ -323,7 +261,7 @@ void UIInGame::OnNewGameStart(const std::any& /*sender*/) {
     if (m_isGameHasTutorial) PostEvent(this, EventInGameConfig::OnDisableButtonInGame);
 
     ReadMapMetrics();
-    engine::Camera* camera = m_mainCamera ? m_mainCamera.get() : engine::Camera::main();
+    engine::Camera* camera = MainCamera();
     if (camera) {
         m_cameraTween.Kill();
         camera->SetOrthographicSize(camera->orthographicSize() + CameraZoomOut);
@@ -340,7 +278,7 @@ void UIInGame::OnNewGameStart(const std::any& /*sender*/) {
                             .SetTarget(camera, [cam] { return static_cast<bool>(cam); });
     }
 
-    LevelSeams::Services().PlaySound(SoundsNameConfig::SOUND_CLOUND_OUT);
+    Services().PlaySound(SoundsNameConfig::SOUND_CLOUND_OUT);
     engine::Ref<UIInGame> self(this);
     LevelTransition::After(this, kButtonGroupDelay, [self] {
         for (auto& animator : self->m_arayAnimUIButton) {
@@ -392,7 +330,7 @@ void UIInGame::SetupButtonTool() {
 void UIInGame::AddTarget(const BoatTargetDataModel& target) { m_arrayBoatTargetDataModel.push_back(target); }
 
 void UIInGame::SetupTarget(bool isTarget) {
-    LevelUiSeams::Services().PlaySoundBackground(static_cast<int>(CurrentGamePlayType), true);
+    Services().PlaySoundBackground(static_cast<int>(CurrentGamePlayType), true);
     if (m_textLevelNew) m_textLevelNew->SetText(OstrivoConfig::TextLevel + std::to_string(PlayerLevel() + 1));
     if (m_targetPanel) m_targetPanel->SetActive(false);
     if (!isTarget) return;
@@ -411,35 +349,14 @@ void UIInGame::SetupTarget(bool isTarget) {
     if (m_targetPanel) m_targetPanel->SetActive(true);
 }
 
-UILimitedTimeManager* UIInGame::Limits() {
-    if (!m_uiLimitedModeManager) SetLimitManager(engine::FindObjectOfType<UILimitedTimeManager>(true));
-    return m_uiLimitedModeManager.get();
-}
-
-void UIInGame::SetLimitTime(float timeLimit) {
-    if (m_textLevelNew) m_textLevelNew->gameObject()->SetActive(timeLimit == 0);
+void UIInGame::OnLimitSet(UILimitedTimeManager::TypePlay kind, int limit) {
+    if (m_textLevelNew) m_textLevelNew->gameObject()->SetActive(limit == 0);
     // More time only means something on a timed level.
-    if (m_buttonAddTime) m_buttonAddTime->gameObject()->SetActive(timeLimit > 0);
-    if (UILimitedTimeManager* limits = Limits()) limits->SetLimitTime(timeLimit);
-}
-
-void UIInGame::SetLimitStep(int stepLimit) {
-    if (m_textLevelNew) m_textLevelNew->gameObject()->SetActive(stepLimit == 0);
-    if (UILimitedTimeManager* limits = Limits()) limits->SetLimitStep(stepLimit);
-}
-
-void UIInGame::PauseLimitTime(const std::any& sender) {
-    if (UILimitedTimeManager* limits = Limits()) limits->PauseLimitTime(sender);
-}
-
-void UIInGame::SwitchGamplayToNormal() {
-    if (m_textLevelNew) m_textLevelNew->gameObject()->SetActive(true);
-    if (UILimitedTimeManager* limits = Limits()) limits->SetLimitStep(0);
+    if (kind == UILimitedTimeManager::TypePlay::Time && m_buttonAddTime) m_buttonAddTime->gameObject()->SetActive(limit > 0);
 }
 
 void UIInGame::DisplayBoatTarget() {
-    MainGameController* controller = m_mainGameController ? m_mainGameController.get()
-                                                          : engine::FindObjectOfType<MainGameController>(true);
+    MainGameController* controller = Level().Controller.get();
     const int count = controller ? controller->LevelBoatCount() : 0;
     if (m_textTotalBoat) m_textTotalBoat->SetText(std::string(OstrivoConfig::textTotal) + std::to_string(count));
 }
@@ -478,7 +395,7 @@ void UIInGame::ShowEmotion(const std::any& sender, const std::vector<std::string
     icon->transform()->SetLocalScale(glm::vec3(m_mapRatioScale, m_mapRatioScale, 1));
     auto* emotion = icon->GetComponent<BoatEmotion>();
     if (!emotion) return;
-    engine::Camera* camera = m_mainCamera ? m_mainCamera.get() : engine::Camera::main();
+    engine::Camera* camera = MainCamera();
     emotion->SetPosIcon(camera, gameObject()->GetComponentInParent<engine::Canvas>(), boat,
                         glm::vec3(m_iconOffset, 0), 1);
     emotion->DisplayIcon(engine::Sprite::Find(picture));
@@ -497,12 +414,12 @@ void UIInGame::OnActiveButtonShark(const std::any& /*sender*/) {
 }
 
 void UIInGame::OpenLevelDialog(const char* path) {
-    LevelDialogs::Open(path, true);
+    LevelDialogs::Open(Context(), path, true);
     MainGameController::SetMainGameState(GameState::Paused);
 }
 
 void UIInGame::OnButtonPause() {
-    LevelSeams::Services().PlayButtonSoundEx();
+    Services().PlayButtonSoundEx();
     OpenLevelDialog(OstrivoConfig::UI_POPUP_PAUSE);
 }
 
@@ -512,31 +429,31 @@ void UIInGame::OnButtonSlotAdd() {
 
 void UIInGame::OnButtonShop() {
     if (!LevelUiFeatures::Shop) return;
-    LevelSeams::Services().PlayButtonSoundEx();
+    Services().PlayButtonSoundEx();
     OpenLevelDialog(OstrivoConfig::UI_POPUP_SHOP);
-    LevelSeams::Services().LogAccumulatedEvent("maingame_button_click", {{"location", "shop"}});
+    Services().LogAccumulatedEvent("maingame_button_click", {{"location", "shop"}});
 }
 
 void UIInGame::OnButtonDailyReward() {
     if (!LevelUiFeatures::DailyReward) return;
-    LevelSeams::Services().PlayButtonSoundEx();
+    Services().PlayButtonSoundEx();
     OpenLevelDialog(OstrivoConfig::UI_POPUP_DAILYREWARD);
-    LevelSeams::Services().LogAccumulatedEvent("maingame_button_click", {{"location", "daily_reward"}});
+    Services().LogAccumulatedEvent("maingame_button_click", {{"location", "daily_reward"}});
 }
 
 void UIInGame::OnButtonReplay() {
-    LevelUiSeams::Services().ShowInterstitialAdsBoat();
-    LevelSeams::Services().PlayButtonSoundEx();
-    LevelSeams::Services().LogAccumulatedEvent("maingame_button_click", {{"location", "replay"}});
+    Services().ShowInterstitialAdsBoat();
+    Services().PlayButtonSoundEx();
+    Services().LogAccumulatedEvent("maingame_button_click", {{"location", "replay"}});
 }
 
 void UIInGame::OnButtonDecorate() {
-    LevelSeams::Services().PlayButtonSoundEx();
-    LevelUiSeams::Services().LoadMiniGame();
-    LevelSeams::Services().LogAccumulatedEvent("maingame_button_click", {{"location", "decorate"}});
+    Services().PlayButtonSoundEx();
+    Services().LoadMiniGame();
+    Services().LogAccumulatedEvent("maingame_button_click", {{"location", "decorate"}});
 }
 
-void UIInGame::OnButtonChallenge() { LevelSeams::Services().PlayButtonSoundEx(); }
+void UIInGame::OnButtonChallenge() { Services().PlayButtonSoundEx(); }
 
 void UIInGame::OnButtonLeaderbooard() {}
 

@@ -13,6 +13,7 @@
 #include "engine/runtime/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/LayoutHooks.h"
+#include "level/LevelContext.h"
 #include "level/limit/UILimitedTimeManager.h"
 #include "core/config/GamePlayType.h"
 #include "level/matchbar/BoatFlyToTarget.h"
@@ -30,15 +31,12 @@ class Transform;
 namespace ostrivo {
 
 class ButtonBoosterBehaviour;
-class MainGameController;
-class MapLoader;
-class LevelServices;
 
 // The level screen over the board: the boat speed of the theme, the camera's zoom onto each new
 // map, the banner, the booster buttons from their unlock levels on, the tutorial tips, the level
 // and total-boat labels, the emotion icons over boats, the cloud transition between levels, and
 // the pause button. Its layout is "UI/UI_InGame".
-class UIInGame : public engine::Component, public engine::LayoutHooks {
+class UIInGame : public engine::Component, public engine::LayoutHooks, public LevelPart {
 public:
     static constexpr const char* LayoutPath = "UI/UI_InGame";
     static constexpr const char* EmotionTemplate = "UIEmotionIcon";
@@ -59,7 +57,6 @@ public:
     UIInGame();
     ~UIInGame() override;
 
-    void Awake() override;
     void OnEnable() override;
     void Start() override;
     void Update() override;
@@ -69,16 +66,11 @@ public:
     void BindHandlers(engine::LayoutBinder& binder) override;
     void OnLayoutLoaded(engine::Layout& layout) override;
 
-    // Scene references.
-    void SetMainGameController(MainGameController* controller);
-    void SetLimitManager(UILimitedTimeManager* limitManager);
-    void SetMainCamera(engine::Camera* camera);
-    // The map loader whose maps the camera frames (found in the scene when not set).
-    void SetMapLoader(MapLoader* mapLoader);
     // A map's width in tiles and the board's scale, for a screen without a map loader.
     void SetMapMetrics(int widthRatio, float mapRatioScale);
 
-    // The theme's boat speed; before every level start (cloud close) and when enabled.
+    // The theme's boat speed into the level's context; before every level start (cloud close),
+    // when enabled and when the screen joins a level.
     void LoadGamePlayType();
     void SetupBanner();
     // "onnewgamestart".
@@ -92,10 +84,9 @@ public:
     // After every load: the level music and the plain level label. With true the targets are
     // grouped into runs of equal size and colour instead (no caller passes true).
     void SetupTarget(bool isTarget);
-    void SetLimitTime(float timeLimit);
-    void SetLimitStep(int stepLimit);
-    void PauseLimitTime(const std::any& sender = {});
-    void SwitchGamplayToNormal();
+    // The limits of the level's context set a limit: the plain level label shows without one, the
+    // add-time button only with a time limit.
+    void OnLimitSet(UILimitedTimeManager::TypePlay kind, int limit);
     // "TOTAL:" and the boats still to be freed.
     void DisplayBoatTarget();
 
@@ -139,19 +130,17 @@ private:
     void ShowEmotion(const std::any& sender, const std::vector<std::string>& pictures);
     void OpenLevelDialog(const char* path);
     void ReadMapMetrics();
-    // The scene's limits, found once when not set.
-    UILimitedTimeManager* Limits();
-    void SetHooks(bool on);
+    void OnContextSet() override;
+    void StopFollowingLimits();
+    engine::Camera* MainCamera() const;
 
     std::array<engine::Ref<ButtonBoosterBehaviour>, 3> m_arrayButton;  // by TypeBoosterIngame
     engine::Ref<ButtonBoosterBehaviour> m_buttonAddTime;
     engine::Ref<engine::GameObject> m_buttonShop;
     engine::Ref<engine::GameObject> m_buttonDailyReward;
     std::array<engine::Ref<engine::GameObject>, 2> m_arrayButtonTools;
-    engine::Ref<UILimitedTimeManager> m_uiLimitedModeManager;
-    engine::Ref<MainGameController> m_mainGameController;
-    engine::Ref<MapLoader> m_mapLoader;
-    engine::Ref<engine::Camera> m_mainCamera;
+    engine::Ref<UILimitedTimeManager> m_followedLimits;
+    int m_limitListener = 0;
     engine::Ref<engine::RectTransform> m_slotRectrans;
     engine::Ref<engine::Animator> m_animFadeScene;
     engine::Ref<engine::CanvasGroup> m_cloudGroup;
@@ -172,10 +161,6 @@ private:
     bool m_isGamePlayDino = false;
     std::vector<BoatTargetDataModel> m_arrayBoatTargetDataModel;
     engine::Tween m_cameraTween;
-
-    // While the screen lives the level controller's total-boat display reaches it.
-    std::unique_ptr<LevelServices> m_levelServices;
-    LevelServices* m_previousServices = nullptr;
 };
 
 }  // namespace ostrivo

@@ -11,7 +11,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutBinder.h"
 #include "engine/ui/Sprite.h"
-#include "level/MainGameControllerSeams.h"
+#include "level/LevelServices.h"
 #include "level/ui/ButtonBoosterBehaviour.h"
 #include "level/ui/LevelDialogs.h"
 
@@ -39,7 +39,7 @@ void UIPopUpTakeReward::OnLayoutLoaded(engine::Layout& layout) {
 }
 
 void UIPopUpTakeReward::Start() {
-    LevelDialogs::AddCloseButtonTick(*this);
+    LevelDialogs::AddCloseButtonTick(*this, *this);
     UIPopUp::Start();
     if (!m_originalRecorded && m_parentReward) {
         m_originalRecorded = true;
@@ -62,7 +62,7 @@ void UIPopUpTakeReward::Prepare(TypeBoosterIngame type, bool isEndGame) {
         m_ogirinalRewardPosition = m_parentReward->localPosition();
     }
     m_isRewardEndgame = isEndGame;
-    LevelSeams::Services().PlaySound(SoundsNameConfig::SOUND_STAR_APPEAR);
+    Services().PlaySound(SoundsNameConfig::SOUND_STAR_APPEAR);
     int index = static_cast<int>(type);
     if (type == TypeBoosterIngame::Remove && ProfileManager::Instance()->IsUseSpine2D()) index = 5;
     if (index >= 0 && index < static_cast<int>(m_arraytReward.size()) && m_imgReward) {
@@ -120,7 +120,7 @@ void UIPopUpTakeReward::OnButtonGet() {
         if (element) element->SetActive(false);
     }
     PostEvent(this, EventInGameConfig::OnEnableButtonInGame);
-    LevelSeams::Services().PlaySound(SoundsNameConfig::SOUND_STAR_FLY);
+    Services().PlaySound(SoundsNameConfig::SOUND_STAR_FLY);
     engine::Ref<UIPopUpTakeReward> self(this);
     if (m_parentReward) {
         engine::Transform& holder = *m_parentReward;

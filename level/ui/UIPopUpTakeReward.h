@@ -10,6 +10,7 @@
 #include "core/config/TypeBoosterIngame.h"
 #include "engine/runtime/Object.h"
 #include "core/dialogs/UIPopUp.h"
+#include "level/LevelContext.h"
 
 namespace engine {
 class GameObject;
@@ -22,7 +23,7 @@ namespace ostrivo {
 class ButtonBoosterBehaviour;
 
 // Shows a won booster and, on "get", flies it to its button (or a given point), then closes.
-class UIPopUpTakeReward : public UIPopUp {
+class UIPopUpTakeReward : public UIPopUp, public LevelPart {
 public:
     static constexpr float CloseAfterGet = 1.5f;
 

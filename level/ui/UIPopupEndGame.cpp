@@ -31,7 +31,7 @@
 #include "level/ui/LevelTransition.h"
 #include "level/ui/LevelUiFeatures.h"
 #include "level/ui/LevelUiRegistry.h"
-#include "level/ui/LevelUiServices.h"
+#include "level/LevelServices.h"
 #include "level/ui/UIInGame.h"
 #include "level/ui/UIPopUpTakeReward.h"
 
@@ -137,9 +137,9 @@ void UIPopupEndGame::OnEnable() {
 }
 
 void UIPopupEndGame::Start() {
-    LevelDialogs::AddCloseButtonTick(*this);
+    LevelDialogs::AddCloseButtonTick(*this, *this);
     UIPopUp::Start();
-    if (m_isFirstLevel) LevelSeams::Services().LogEvent("first_game_result");
+    if (m_isFirstLevel) Services().LogEvent("first_game_result");
 }
 
 void UIPopupEndGame::PlayFigure(engine::SkeletonGraphic* figure, const char* first, const char* loop) {
@@ -157,7 +157,7 @@ void UIPopupEndGame::Setup(UIInGame* uiIngame) {
     m_countLevelPlaying += 1;
 }
 
-void UIPopupEndGame::Setup() { Setup(engine::FindObjectOfType<UIInGame>(true)); }
+void UIPopupEndGame::Setup() { Setup(Level().Screen.get()); }
 
 void UIPopupEndGame::Inited() {
     if (m_isInited) return;
@@ -182,14 +182,14 @@ void UIPopupEndGame::SetStateContinue(StateContinue state, int currentPlayCount)
 }
 
 void UIPopupEndGame::DisPlayEndGame(UISlotManager* uiSlotManager, bool isGameWin, UILimitedTimeManager* uiLimit) {
-    LevelUiSeams::Services().StopSound(SoundsNameConfig::MEDIUM_BOAT_RUNNING_PATHS);
+    Services().StopSound(SoundsNameConfig::MEDIUM_BOAT_RUNNING_PATHS);
     m_score = GetPref(Prefs::COIN_EARNER) + PendingCoinsPerWin;
     const int stars = GetPref(Prefs::STAR_EARNER);
     if (m_isFirstLevel) SetPref(Prefs::FIRST_TIME_PLAY_LEVEL1, 1);
     SetPref(Prefs::CAN_OPEN_BUTTON_TOOL, 1);
     m_uiSlotManager = uiSlotManager;
     ProfileManager* profile = ProfileManager::Instance();
-    LevelUiServices& services = LevelUiSeams::Services();
+    LevelServices& services = Services();
     if (isGameWin) {
         GetReWardByLevel();
         SetupRewardAds();
@@ -229,7 +229,7 @@ void UIPopupEndGame::RefreshView(bool isWin) {
     m_isWin = isWin;
     for (auto& view : m_panelWinLose) SetShown(view, false);
     SetShown(m_objCoin, false);
-    LevelUiSeams::Services().StopSoundBackground();
+    Services().StopSoundBackground();
     if (isWin) {
         SetShown(m_panelWinLose[m_limitLevelBackToHome == 0 ? ViewWin : ViewWinNext], true);
         PlayFigure(m_animEndGameNext.get(), "animation", nullptr);
@@ -244,12 +244,12 @@ void UIPopupEndGame::RefreshView(bool isWin) {
         PlayFigure(m_animEndGame.get(), "xuat_hien", "idle");
         PlayFigure(m_animButtonEndGame.get(), "xuat_hien2", "idle2");
         SetShown(m_panelWinLose[ViewLose], true);
-        LevelSeams::Services().PlaySound(SoundsNameConfig::SOUND_END_GAME_LOSE_SHARK);
+        Services().PlaySound(SoundsNameConfig::SOUND_END_GAME_LOSE_SHARK);
         return;
     }
     SetShown(m_panelWinLose[ViewContinue], true);
     FillContinueButtons();
-    LevelSeams::Services().PlaySound(SoundsNameConfig::SOUND_END_GAME_LOSE);
+    Services().PlaySound(SoundsNameConfig::SOUND_END_GAME_LOSE);
 }
 
 void UIPopupEndGame::FillContinueButtons() {
@@ -325,16 +325,16 @@ void UIPopupEndGame::ShowRewardButtons(bool show) {
 }
 
 void UIPopupEndGame::OnButtonAds() {
-    LevelSeams::Services().PlayButtonSoundEx();
-    if (m_isFirstLevel) LevelSeams::Services().LogEvent("first_game_result_action", {{"location", "ads"}});
+    Services().PlayButtonSoundEx();
+    if (m_isFirstLevel) Services().LogEvent("first_game_result_action", {{"location", "ads"}});
     engine::Ref<UIPopupEndGame> self(this);
-    LevelUiSeams::Services().ViewRewardedVideo(
+    Services().ViewRewardedVideo(
         [self] {
             if (!self) return;
             const TypeBoosterIngame type = self->m_rewardType;
             AddOwned(type, 1);
-            LevelUiSeams::Services().LogBoosterEarn(type, 1, "ads", 0);
-            auto* reward = LevelDialogs::Open<UIPopUpTakeReward>(OstrivoConfig::UI_POPUP_TAKE_REWARD, false);
+            self->Services().LogBoosterEarn(type, 1, "ads", 0);
+            auto* reward = LevelDialogs::Open<UIPopUpTakeReward>(self->Context(), OstrivoConfig::UI_POPUP_TAKE_REWARD, false);
             self->ShowRewardButtons(false);
             auto again = [self] {
                 if (!self) return;
@@ -365,7 +365,7 @@ void UIPopupEndGame::OnButtonAds() {
 // ---- Next, replay, home ----
 
 void UIPopupEndGame::StartLevelAfterClouds() {
-    LevelSeams::Services().PlayButtonSoundEx();
+    Services().PlayButtonSoundEx();
     LevelTransition::CloseClouds(this);
     SetPref(Prefs::IS_REPLAY_LEVEL, 1);
     engine::Ref<UIPopupEndGame> self(this);
@@ -373,7 +373,7 @@ void UIPopupEndGame::StartLevelAfterClouds() {
         PostEvent(self.get(), EventInGameConfig::OnLoadCurrentLevel);
         PostEvent(self.get(), EventInGameConfig::ExtendSlotIngame);
         PostEvent(self.get(), EventInGameConfig::OnEnableButtonInGame);
-        LevelUiSeams::Services().ShowInterstitialAdsBoat();
+        self->Services().ShowInterstitialAdsBoat();
         self->ClosePopUp(true, false);
     });
 }
@@ -383,9 +383,9 @@ void UIPopupEndGame::OnButtonNext() {
     m_isButtonClicked = true;
     StartLevelAfterClouds();
     if (m_limitLevelBackToHome != 0) {
-        LevelSeams::Services().LogEvent("game_flow", {{"type", "next"}, {"value", std::to_string(m_countLevelPlaying)}});
+        Services().LogEvent("game_flow", {{"type", "next"}, {"value", std::to_string(m_countLevelPlaying)}});
     }
-    if (m_isFirstLevel) LevelSeams::Services().LogEvent("first_game_result_action", {{"location", "next"}});
+    if (m_isFirstLevel) Services().LogEvent("first_game_result_action", {{"location", "next"}});
 }
 
 void UIPopupEndGame::OnButtonReplay() {
@@ -396,23 +396,23 @@ void UIPopupEndGame::OnButtonReplay() {
 
 void UIPopupEndGame::OnButtonHome() {
     if (m_isButtonClicked) return;
-    LevelSeams::Services().LogEvent("game_result_action", {{"location", "home"}});
+    Services().LogEvent("game_result_action", {{"location", "home"}});
     if (m_limitLevelBackToHome != 0) {
-        LevelSeams::Services().LogEvent("game_flow", {{"type", "home"}, {"value", std::to_string(m_countLevelPlaying)}});
+        Services().LogEvent("game_flow", {{"type", "home"}, {"value", std::to_string(m_countLevelPlaying)}});
     }
     m_isButtonClicked = true;
-    LevelSeams::Services().PlayButtonSoundEx();
+    Services().PlayButtonSoundEx();
     LevelTransition::CloseClouds(this);
-    LevelTransition::After(this, LevelTransition::HomeDelay, [] {
-        LevelTransition::KillTweensAndLoadHome();
-        LevelUiSeams::Services().ShowInterstitialAdsBoat();
+    LevelTransition::After(this, LevelTransition::HomeDelay, [context = Context()] {
+        LevelTransition::KillTweensAndLoadHome(context->Services);
+        context->Services.ShowInterstitialAdsBoat();
     });
 }
 
 // ---- Continue ----
 
 void UIPopupEndGame::OnButtonContinueRevival() {
-    LevelSeams::Services().PlayButtonSoundEx();
+    Services().PlayButtonSoundEx();
     if (m_continueState != StateContinue::ContinueSlot) {
         RevivalContinue();
     } else {
@@ -423,7 +423,7 @@ void UIPopupEndGame::OnButtonContinueRevival() {
 
 void UIPopupEndGame::RevivalContinue() {
     ProfileManager* profile = ProfileManager::Instance();
-    LevelUiServices& services = LevelUiSeams::Services();
+    LevelServices& services = Services();
     if (profile->ReviveCount() > 0) {
         PostEvent(this, EventInGameConfig::OnEnableButtonInGame);
         PostEvent(this, EventInGameConfig::OnLoadCurrentLevel, kRevivalBoatsBack);
@@ -461,7 +461,7 @@ void UIPopupEndGame::RevivalContinue() {
 // The level controller never offers it; kept as the revival's mirror for an extra slot.
 void UIPopupEndGame::SlotContinue() {
     ProfileManager* profile = ProfileManager::Instance();
-    LevelUiServices& services = LevelUiSeams::Services();
+    LevelServices& services = Services();
     if (profile->AddSlotCount() > 0) {
         PostEvent(this, EventInGameConfig::OnEnableButtonInGame);
         PostEvent(this, EventInGameConfig::OnLoadCurrentLevel, -1);
@@ -508,7 +508,7 @@ engine::Task<> UIPopupEndGame::SubmitScore() {
             const bool readable = error == std::errc() && end == stored.data() + stored.size();
             if (readable && engine::WallClock::UnixSeconds() - last <= ScoreSubmitInterval - 1) co_return;
         }
-        co_await LevelUiSeams::Services().UpdateScore(ProfileManager::Instance()->Level(), LeaderboardAllTime);
+        co_await Services().UpdateScore(ProfileManager::Instance()->Level(), LeaderboardAllTime);
         if (engine::Preferences* after = SaveSetting::Prefs()) {
             after->SetString(key, std::to_string(engine::WallClock::UnixSeconds()));
         }

@@ -6,8 +6,9 @@
 #include "engine/runtime/Coroutine.h"
 #include "engine/runtime/Object.h"
 #include "level/GameState.h"
-#include "level/MainGameControllerSeams.h"
+#include "level/LevelServices.h"
 #include "core/dialogs/UIPopUp.h"
+#include "level/LevelContext.h"
 
 namespace engine {
 class Button;
@@ -27,7 +28,7 @@ class UILimitedTimeManager;
 // replay-only lose view and the continue view. A win writes the pending rewards, raises the level
 // and submits it to the all-time leaderboard; the ad-reward button gives a booster per ad; next,
 // replay and home lead on behind the cloud transition.
-class UIPopupEndGame : public UIPopUp, public LevelEndGameDialog {
+class UIPopupEndGame : public UIPopUp, public LevelEndGameDialog, public LevelPart {
 public:
     enum View { ViewWin = 0, ViewLose = 1, ViewContinue = 2, ViewWinNext = 3 };
 

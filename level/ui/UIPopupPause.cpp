@@ -8,10 +8,9 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/LayoutBinder.h"
 #include "level/MainGameController.h"
-#include "level/MainGameControllerSeams.h"
+#include "level/LevelServices.h"
 #include "level/ui/LevelDialogs.h"
 #include "level/ui/LevelTransition.h"
-#include "level/ui/LevelUiServices.h"
 
 namespace ostrivo {
 
@@ -21,7 +20,7 @@ void UIPopupPause::OnEnable() {
 }
 
 void UIPopupPause::Start() {
-    LevelDialogs::AddCloseButtonTick(*this);
+    LevelDialogs::AddCloseButtonTick(*this, *this);
     UIPopUp::Start();
 }
 
@@ -35,11 +34,11 @@ void UIPopupPause::BindHandlers(engine::LayoutBinder& binder) {
 void UIPopupPause::OnButtonHome() {
     if (m_isButtonClicked) return;
     m_isButtonClicked = true;
-    LevelSeams::Services().PlayButtonSoundEx();
+    Services().PlayButtonSoundEx();
     LevelTransition::CloseClouds(this);
-    LevelTransition::After(this, LevelTransition::HomeDelay, [] {
-        LevelUiSeams::Services().ShowInterstitialAdsBoat();
-        LevelTransition::KillTweensAndLoadHome();
+    LevelTransition::After(this, LevelTransition::HomeDelay, [context = Context()] {
+        context->Services.ShowInterstitialAdsBoat();
+        LevelTransition::KillTweensAndLoadHome(context->Services);
     });
 }
 
@@ -47,7 +46,7 @@ void UIPopupPause::OnButtonReplay() {
     if (m_isButtonClicked) return;
     m_isButtonClicked = true;
     PostEvent(this, EventInGameConfig::OnDisableTutorial);
-    LevelSeams::Services().PlayButtonSoundEx();
+    Services().PlayButtonSoundEx();
     LevelTransition::CloseClouds(this);
     if (engine::Preferences* prefs = SaveSetting::Prefs()) prefs->SetInt(KSPlayerPrefsDefine::IS_REPLAY_LEVEL, 1);
     PostEvent(this, EventInGameConfig::ExtendSlotIngame);
@@ -56,7 +55,7 @@ void UIPopupPause::OnButtonReplay() {
     engine::Ref<UIPopupPause> self(this);
     LevelTransition::After(this, LevelTransition::LevelStartDelay, [self] {
         PostEvent(self.get(), EventInGameConfig::OnLoadCurrentLevel);
-        LevelUiSeams::Services().ShowInterstitialAdsBoat();
+        self->Services().ShowInterstitialAdsBoat();
         self->ClosePopUp(true, false);
     });
 }
@@ -64,7 +63,7 @@ void UIPopupPause::OnButtonReplay() {
 void UIPopupPause::OnButtonBack() {
     if (m_isButtonClicked) return;
     m_isButtonClicked = true;
-    LevelSeams::Services().PlayButtonSoundEx();
+    Services().PlayButtonSoundEx();
     MainGameController::SetMainGameState(GameState::Playing);
     ClosePopUp(true, false);
 }

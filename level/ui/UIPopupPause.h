@@ -1,10 +1,11 @@
 #pragma once
 #include "core/dialogs/UIPopUp.h"
+#include "level/LevelContext.h"
 
 namespace ostrivo {
 
 // The pause dialog: home, replay, or back to the board. One press per showing counts.
-class UIPopupPause : public UIPopUp {
+class UIPopupPause : public UIPopUp, public LevelPart {
 public:
     bool m_isButtonClicked = false;
 

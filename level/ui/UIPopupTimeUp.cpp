@@ -11,15 +11,14 @@
 #include "engine/ui/LayoutBinder.h"
 #include "engine/ui/Text.h"
 #include "level/MainGameController.h"
-#include "level/MainGameControllerSeams.h"
+#include "level/LevelServices.h"
 #include "level/ui/LevelDialogs.h"
 #include "level/ui/LevelTransition.h"
-#include "level/ui/LevelUiServices.h"
 
 namespace ostrivo {
 
 void UIPopupTimeUp::Start() {
-    LevelDialogs::AddCloseButtonTick(*this);
+    LevelDialogs::AddCloseButtonTick(*this, *this);
     UIPopUp::Start();
 }
 
@@ -39,8 +38,8 @@ void UIPopupTimeUp::OnLayoutLoaded(engine::Layout& layout) {
 }
 
 void UIPopupTimeUp::Setup() {
-    LevelUiSeams::Services().StopSound(SoundsNameConfig::MEDIUM_BOAT_RUNNING_PATHS);
-    LevelSeams::Services().PlaySound(SoundsNameConfig::POPUP_LOSE_TIME);
+    Services().StopSound(SoundsNameConfig::MEDIUM_BOAT_RUNNING_PATHS);
+    Services().PlaySound(SoundsNameConfig::POPUP_LOSE_TIME);
     for (auto& button : m_arrayButton) {
         if (button) button->SetActive(false);
     }
@@ -67,7 +66,7 @@ void UIPopupTimeUp::OnButtonOutTimeCount() {
     ProfileManager* profile = ProfileManager::Instance();
     if (profile->MoreTimeCount() <= 0) return;  // nothing owned: never below zero
     PostEvent(this, EventInGameConfig::OnUpdateBoosterTime);
-    LevelSeams::Services().PlayButtonSoundEx();
+    Services().PlayButtonSoundEx();
     profile->SetMoreTimeCount(profile->MoreTimeCount() - 1);
     MainGameController::SetMainGameState(GameState::Playing);
     PostEvent(this, EventInGameConfig::OnBoosterAddTime);
@@ -79,7 +78,7 @@ void UIPopupTimeUp::OnButtonOutTimeCount() {
 void UIPopupTimeUp::OnButtonOutTimeCoin() {
     ProfileManager* profile = ProfileManager::Instance();
     if (profile->Coin() < m_coinUseMoreTime) return;  // never a negative balance
-    LevelSeams::Services().PlayButtonSoundEx();
+    Services().PlayButtonSoundEx();
     profile->CurrencyCoinSpend(m_coinUseMoreTime, CurrencyName, profile->Level());
     MainGameController::SetMainGameState(GameState::Playing);
     PostEvent(this, EventInGameConfig::RemoveBoatTutorial);
@@ -88,9 +87,9 @@ void UIPopupTimeUp::OnButtonOutTimeCoin() {
 }
 
 void UIPopupTimeUp::OnButtonOutTimeAds() {
-    LevelSeams::Services().PlayButtonSoundEx();
+    Services().PlayButtonSoundEx();
     engine::Ref<UIPopupTimeUp> self(this);
-    LevelUiSeams::Services().ViewRewardedVideo(
+    Services().ViewRewardedVideo(
         [self] {
             if (!self) return;
             MainGameController::SetMainGameState(GameState::Playing);
@@ -102,12 +101,12 @@ void UIPopupTimeUp::OnButtonOutTimeAds() {
 }
 
 void UIPopupTimeUp::OnButtonNoThanks() {
-    LevelSeams::Services().PlayButtonSoundEx();
-    LevelSeams::Services().LogEvent("game_result_action", {{"location", "home"}});
+    Services().PlayButtonSoundEx();
+    Services().LogEvent("game_result_action", {{"location", "home"}});
     LevelTransition::CloseClouds(this);
-    LevelTransition::After(this, LevelTransition::HomeDelay, [] {
-        LevelUiSeams::Services().ShowInterstitialAdsBoat();
-        LevelTransition::KillTweensAndLoadHome();
+    LevelTransition::After(this, LevelTransition::HomeDelay, [context = Context()] {
+        context->Services.ShowInterstitialAdsBoat();
+        LevelTransition::KillTweensAndLoadHome(context->Services);
     });
 }
 

@@ -3,7 +3,8 @@
 
 #include "engine/runtime/Object.h"
 #include "core/dialogs/UIPopUp.h"
-#include "level/MainGameControllerSeams.h"
+#include "level/LevelServices.h"
+#include "level/LevelContext.h"
 
 namespace engine {
 class GameObject;
@@ -14,7 +15,7 @@ namespace ostrivo {
 
 // The one continue offer of a timed level that ran out of time: an owned add-time booster, coins,
 // or a rewarded ad; or home.
-class UIPopupTimeUp : public UIPopUp, public LevelTimeUpDialog {
+class UIPopupTimeUp : public UIPopUp, public LevelTimeUpDialog, public LevelPart {
 public:
     static constexpr const char* CurrencyName = "booster_addtime";
 

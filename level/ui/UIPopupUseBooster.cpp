@@ -11,11 +11,10 @@
 #include "engine/ui/LayoutBinder.h"
 #include "engine/ui/Sprite.h"
 #include "level/MainGameController.h"
-#include "level/MainGameControllerSeams.h"
+#include "level/LevelServices.h"
 #include "level/ui/ButtonBoosterBehaviour.h"
 #include "level/ui/LevelDialogs.h"
 #include "level/ui/LevelUiFeatures.h"
-#include "level/ui/LevelUiServices.h"
 
 namespace ostrivo {
 namespace {
@@ -27,7 +26,7 @@ std::string AddSlotPlacement() {
 }  // namespace
 
 void UIPopupUseBooster::Start() {
-    LevelDialogs::AddCloseButtonTick(*this);
+    LevelDialogs::AddCloseButtonTick(*this, *this);
     UIPopUp::Start();
 }
 
@@ -72,23 +71,23 @@ void UIPopupUseBooster::ShowPopupByPlayCount(int count) {
 void UIPopupUseBooster::OnButtonUseSlot() {
     ProfileManager* profile = ProfileManager::Instance();
     if (profile->AddSlotCount() <= 0) return;  // never below zero
-    LevelSeams::Services().PlayButtonSoundEx();
+    Services().PlayButtonSoundEx();
     profile->SetAddSlotCount(profile->AddSlotCount() - 1);
     PostEvent(this, EventInGameConfig::ExtendSlotIngame, 1);
     ClosePopUp(true, false);
 }
 
 void UIPopupUseBooster::OnButtonUseSlotAds() {
-    LevelSeams::Services().PlayButtonSoundEx();
+    Services().PlayButtonSoundEx();
     engine::Ref<UIPopupUseBooster> self(this);
-    LevelUiSeams::Services().ViewRewardedVideo(
+    Services().ViewRewardedVideo(
         [self] {
             if (!self) return;
             ProfileManager* profile = ProfileManager::Instance();
             if (profile->AddSlotCount() > 0) profile->SetAddSlotCount(profile->AddSlotCount() - 1);
             PostEvent(self.get(), EventInGameConfig::ExtendSlotIngame, 1);
-            LevelUiSeams::Services().LogBoosterEarn(TypeBoosterIngame::AddSlot, 1, "ads", 1);
-            LevelUiSeams::Services().LogBoosterSpend(TypeBoosterIngame::AddSlot, 1, "ads", 1);
+            self->Services().LogBoosterEarn(TypeBoosterIngame::AddSlot, 1, "ads", 1);
+            self->Services().LogBoosterSpend(TypeBoosterIngame::AddSlot, 1, "ads", 1);
             self->ClosePopUp(true, false);
         },
         {}, AddSlotPlacement(), true);
@@ -97,7 +96,7 @@ void UIPopupUseBooster::OnButtonUseSlotAds() {
 void UIPopupUseBooster::OnButtonUseSlotRemove() {
     ProfileManager* profile = ProfileManager::Instance();
     if (profile->RemoveBoatCount() <= 0 || profile->AddSlotCount() <= 0) return;
-    LevelSeams::Services().PlayButtonSoundEx();
+    Services().PlayButtonSoundEx();
     profile->SetRemoveBoatCount(profile->RemoveBoatCount() - 1);
     profile->SetAddSlotCount(profile->AddSlotCount() - 1);
     RefundRemoveIfNothingTaken();
@@ -111,16 +110,16 @@ void UIPopupUseBooster::OnButtonUseSlotRemove() {
 }
 
 void UIPopupUseBooster::OnButtonUseSlotRemoveAds() {
-    LevelSeams::Services().PlayButtonSoundEx();
+    Services().PlayButtonSoundEx();
     engine::Ref<UIPopupUseBooster> self(this);
-    LevelUiSeams::Services().ViewRewardedVideo(
+    Services().ViewRewardedVideo(
         [self] {
             if (!self) return;
             PostEvent(self.get(), EventInGameConfig::ExtendSlotIngame, 1);
             PostEvent(self.get(), EventInGameConfig::OnDisableButtonInGame);
             PostEvent(self.get(), EventInGameConfig::RemoveRandomCoupleBoat);
-            LevelUiSeams::Services().LogBoosterEarn(TypeBoosterIngame::AddSlot, 1, "ads", 1);
-            LevelUiSeams::Services().LogBoosterSpend(TypeBoosterIngame::AddSlot, 1, "ads", 1);
+            self->Services().LogBoosterEarn(TypeBoosterIngame::AddSlot, 1, "ads", 1);
+            self->Services().LogBoosterSpend(TypeBoosterIngame::AddSlot, 1, "ads", 1);
             ProfileManager* profile = ProfileManager::Instance();
             if (profile->RemoveBoatCount() > 0 && profile->AddSlotCount() > 0) {
                 profile->SetRemoveBoatCount(profile->RemoveBoatCount() - 1);
@@ -136,7 +135,7 @@ void UIPopupUseBooster::OnButtonUseSlotRemoveAds() {
 
 // The slot stays added; a removal that then finds no pair takes no remove booster.
 void UIPopupUseBooster::RefundRemoveIfNothingTaken() {
-    if (auto* shuffle = engine::FindObjectOfType<BoardShuffle>()) {
+    if (BoardShuffle* shuffle = Level().Shuffle.get()) {
         shuffle->SetRefundIfNothingTaken([] {
             ProfileManager* profile = ProfileManager::Instance();
             profile->SetRemoveBoatCount(profile->RemoveBoatCount() + 1);

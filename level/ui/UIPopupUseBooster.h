@@ -4,7 +4,8 @@
 
 #include "engine/runtime/Object.h"
 #include "core/dialogs/UIPopUp.h"
-#include "level/MainGameControllerSeams.h"
+#include "level/LevelServices.h"
+#include "level/LevelContext.h"
 
 namespace engine {
 class GameObject;
@@ -16,7 +17,7 @@ namespace ostrivo {
 // The booster offer at the fresh start of a level from index 23 on, after losses: an extra slot
 // (first offer) or an extra slot and a pair removal (third attempt). Until the remove booster is
 // in the game, every offer is the extra-slot one.
-class UIPopupUseBooster : public UIPopUp, public LevelUseBoosterDialog {
+class UIPopupUseBooster : public UIPopUp, public LevelUseBoosterDialog, public LevelPart {
 public:
     std::array<std::string, 2> m_arrayRemoveSprite{"icon_remove_dino", "icon_remove"};  // 0 dinosaur, 1 boat
     bool m_isFirstShow = false;

@@ -14,7 +14,10 @@
 #include "engine/storage/Preferences.h"
 #include "level/GameState.h"
 #include "level/MainGameController.h"
-#include "level/MainGameControllerSeams.h"
+#include "level/GameLevelServices.h"
+#include "level/LevelContext.h"
+#include "level/LevelMapLoader.h"
+#include "level/LevelServices.h"
 #include "level/matchbar/BoatFlyToTarget.h"
 #include "tests/engine/storage/TempDir.h"
 #include "tests/support/EngineFixture.h"
@@ -130,6 +133,17 @@ public:
     }
 };
 
+// The scene's dialogs as the level controller opens them; a test may put its own in.
+class LevelPopups {
+public:
+    virtual ~LevelPopups() = default;
+    virtual void CloseNewestPopUp() = 0;
+    virtual LevelEndGameDialog* OpenEndGame(bool scaleSmallToBig) = 0;
+    virtual void OpenTimeUp() = 0;
+    virtual void OpenRateUs() = 0;
+    virtual void OpenUseBooster(int playCount) = 0;
+};
+
 class FakePopups final : public LevelPopups {
 public:
     std::vector<std::string> calls;
@@ -147,21 +161,24 @@ public:
     int Count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
 };
 
-class FakeServices final : public LevelServices {
+// Sounds, haptics and analytics of level play, recorded.
+class FakeServices {
 public:
+    using Params = LevelServices::Params;
     std::vector<std::string> sounds;
     std::vector<std::pair<std::string, Params>> events;
     int vibrations = 0;
+    std::vector<std::string> achievements;  // one entry per unit raised
 
-    void PlaySound(const std::string& path) override { sounds.push_back(path); }
-    void OnTriggerVibration() override { ++vibrations; }
-    void PlayButtonSoundEx() override { sounds.push_back("button"); }
-    void LogEvent(const std::string& name, const Params& params) override { events.emplace_back(name, params); }
-    void LogAccumulatedEvent(const std::string& name, const Params& params) override {
+    void PlaySound(const std::string& path) { sounds.push_back(path); }
+    void OnTriggerVibration() { ++vibrations; }
+    void PlayButtonSoundEx() { sounds.push_back("button"); }
+    void LogEvent(const std::string& name, const Params& params) { events.emplace_back(name, params); }
+    void LogAccumulatedEvent(const std::string& name, const Params& params) {
         events.emplace_back(name, params);
     }
-    void LogLevelStart(int level) override { events.emplace_back("level_start", Params{{"level", std::to_string(level)}}); }
-    void LogLevelCompleted(int level) override {
+    void LogLevelStart(int level) { events.emplace_back("level_start", Params{{"level", std::to_string(level)}}); }
+    void LogLevelCompleted(int level) {
         events.emplace_back("level_completed", Params{{"level", std::to_string(level)}});
     }
 
@@ -171,6 +188,178 @@ public:
     int CountSound(const std::string& path) const {
         return static_cast<int>(std::count(sounds.begin(), sounds.end(), path));
     }
+    int Count(std::string_view path) const { return CountSound(std::string(path)); }
+};
+
+// The outside managers as the level screen and its dialogs call them: every call recorded, ads
+// paying or not as the test says, the game server answering a refused submission.
+class FakeUiServices {
+public:
+    using Action = LevelServices::Action;
+    using ScoreResult = LevelServices::ScoreResult;
+
+    bool adPays = true;
+    std::vector<std::string> calls;
+    std::vector<std::string> rewardedPlacements;
+    int interstitials = 0;
+    int scoreSubmissions = 0;
+    int homeLoads = 0;
+
+    bool ShowInterstitialAdsBoat(const std::string&) {
+        ++interstitials;
+        calls.push_back("interstitial");
+        return true;
+    }
+    void ViewRewardedVideo(Action success, Action failure, const std::string& placement, bool) {
+        rewardedPlacements.push_back(placement);
+        if (adPays) {
+            if (success) success();
+        } else if (failure) {
+            failure();
+        }
+    }
+    void ShowBanner() { calls.push_back("ShowBanner"); }
+    void HideBanner() { calls.push_back("HideBanner"); }
+    void ResizeBoard() { calls.push_back("ResizeBoard"); }
+    void LogCheckpoint(int index) { calls.push_back("checkpoint " + std::to_string(index)); }
+    void LogLevelFail(int level) { calls.push_back("level_fail " + std::to_string(level)); }
+    void LogBoosterEarn(TypeBoosterIngame type, int value, const std::string& source, int offset) {
+        calls.push_back("earn " + std::to_string(static_cast<int>(type)) + " " + std::to_string(value) + " " + source + " " +
+                        std::to_string(offset));
+    }
+    void LogBoosterSpend(TypeBoosterIngame type, int value, const std::string& source, int offset) {
+        calls.push_back("spend " + std::to_string(static_cast<int>(type)) + " " + std::to_string(value) + " " + source + " " +
+                        std::to_string(offset));
+    }
+    engine::Task<ScoreResult> UpdateScore(int score, std::string board) {
+        ++scoreSubmissions;
+        calls.push_back("UpdateScore " + std::to_string(score) + " " + board);
+        co_return ScoreResult{-1, -1};
+    }
+    void LogAchievement(std::string_view id, int value, bool save) {
+        calls.push_back("achievement " + std::string(id) + " " + std::to_string(value) + (save ? " saved" : ""));
+    }
+    void LogAchievementDailySequence(std::string_view id, int value, bool save) {
+        calls.push_back("daily " + std::string(id) + " " + std::to_string(value) + (save ? " saved" : ""));
+    }
+    void StopSound(const std::string& path) { calls.push_back("stop " + path); }
+    void PlaySoundBackground(int type, bool) {
+        calls.push_back("music " + std::to_string(type));
+    }
+    void StopSoundBackground() { calls.push_back("stop music"); }
+    void PlayButtonSound() { calls.push_back("click"); }
+    void OntriggerButton() { calls.push_back("tick"); }
+    void LoadHomeScene() {
+        ++homeLoads;
+        calls.push_back("LoadHomeScene");
+    }
+    void LoadMiniGame() { calls.push_back("LoadMiniGame"); }
+    void OpenBuyBooster(TypeBoosterIngame type) {
+        calls.push_back("OpenBuyBooster " + std::to_string(static_cast<int>(type)));
+    }
+
+    bool Called(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
+    int Count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
+};
+
+// Ads as a booster test scripts them.
+class ScriptedBoosterServices {
+public:
+    using Action = LevelServices::Action;
+    bool adPays = true;
+    std::vector<std::string> placements;
+    int shopOpened = 0;
+
+    void ViewRewardedVideo(Action success, Action failure, const std::string& placement, bool) {
+        placements.push_back(placement);
+        if (adPays) {
+            if (success) success();
+        } else if (failure) {
+            failure();
+        }
+    }
+    void OpenShopInGame() { ++shopOpened; }
+};
+
+// The scene's own dialogs (through its popup manager), for tests that open real ones.
+class ScenePopups final : public LevelPopups {
+public:
+    explicit ScenePopups(std::weak_ptr<LevelContext> context) { m_dialogs.SetContext(std::move(context)); }
+    void CloseNewestPopUp() override { m_dialogs.CloseNewestPopUp(); }
+    LevelEndGameDialog* OpenEndGame(bool scaleSmallToBig) override { return m_dialogs.OpenEndGame(scaleSmallToBig); }
+    void OpenTimeUp() override { m_dialogs.OpenTimeUp(); }
+    void OpenRateUs() override { m_dialogs.OpenRateUs(); }
+    void OpenUseBooster(int playCount) override { m_dialogs.OpenUseBooster(playCount); }
+
+private:
+    GameLevelServices m_dialogs;
+};
+
+// Level play's services for tests: every call recorded by one of the recorders above; dialogs go
+// to `popups` (the fake by default), rewarded ads and the shop to `ads` when a test scripts them.
+class FakeLevelServices : public LevelServices {
+public:
+    FakeServices core;
+    FakePopups fakePopups;
+    FakeUiServices ui;
+    LevelPopups* popups = &fakePopups;
+    ScriptedBoosterServices* ads = nullptr;
+
+    void PlaySound(const std::string& path) override { core.PlaySound(path); }
+    void StopSound(const std::string& path) override { ui.StopSound(path); }
+    void PlaySoundBackground(int playType, bool force) override { ui.PlaySoundBackground(playType, force); }
+    void StopSoundBackground() override { ui.StopSoundBackground(); }
+    void PlayButtonSound() override { ui.PlayButtonSound(); }
+    void PlayButtonSoundEx() override { core.PlayButtonSoundEx(); }
+    void OnTriggerVibration() override { core.OnTriggerVibration(); }
+    void OntriggerButton() override { ui.OntriggerButton(); }
+    void LogEvent(const std::string& name, const Params& params) override { core.LogEvent(name, params); }
+    void LogAccumulatedEvent(const std::string& name, const Params& params) override { core.LogAccumulatedEvent(name, params); }
+    void LogLevelStart(int level) override { core.LogLevelStart(level); }
+    void LogLevelCompleted(int level) override { core.LogLevelCompleted(level); }
+    void LogCheckpoint(int index) override { ui.LogCheckpoint(index); }
+    void LogLevelFail(int level) override { ui.LogLevelFail(level); }
+    void LogBoosterEarn(TypeBoosterIngame type, int value, const std::string& source, int offset) override {
+        ui.LogBoosterEarn(type, value, source, offset);
+    }
+    void LogBoosterSpend(TypeBoosterIngame type, int value, const std::string& source, int offset) override {
+        ui.LogBoosterSpend(type, value, source, offset);
+    }
+    void LogAchievement(std::string_view id, int value, bool save) override {
+        for (int i = 0; i < value; ++i) core.achievements.emplace_back(id);
+        ui.LogAchievement(id, value, save);
+    }
+    void LogAchievementDailySequence(std::string_view id, int value, bool save) override {
+        ui.LogAchievementDailySequence(id, value, save);
+    }
+    void CountGamePlayAds() override { ++gamePlayAds; }
+    void CountGamePlayed() override { ++gamesPlayed; }
+    bool ShowInterstitialAdsBoat(const std::string& placement) override { return ui.ShowInterstitialAdsBoat(placement); }
+    void ViewRewardedVideo(Action success, Action failure, const std::string& placement, bool notAvailable) override {
+        if (ads) {
+            ads->ViewRewardedVideo(std::move(success), std::move(failure), placement, notAvailable);
+        } else {
+            ui.ViewRewardedVideo(std::move(success), std::move(failure), placement, notAvailable);
+        }
+    }
+    void ShowBanner() override { ui.ShowBanner(); }
+    void HideBanner() override { ui.HideBanner(); }
+    void ResizeBoard() override { ui.ResizeBoard(); }
+    engine::Task<ScoreResult> UpdateScore(int score, std::string board) override { return ui.UpdateScore(score, std::move(board)); }
+    void LoadHomeScene() override { ui.LoadHomeScene(); }
+    void LoadMiniGame() override { ui.LoadMiniGame(); }
+    void CloseNewestPopUp() override { popups->CloseNewestPopUp(); }
+    LevelEndGameDialog* OpenEndGame(bool scaleSmallToBig) override { return popups->OpenEndGame(scaleSmallToBig); }
+    void OpenTimeUp() override { popups->OpenTimeUp(); }
+    void OpenRateUs() override { popups->OpenRateUs(); }
+    void OpenUseBooster(int playCount) override { popups->OpenUseBooster(playCount); }
+    void OpenBuyBooster(TypeBoosterIngame type) override { ui.OpenBuyBooster(type); }
+    void OpenShopInGame() override {
+        if (ads) ads->OpenShopInGame();
+    }
+
+    int gamePlayAds = 0;
+    int gamesPlayed = 0;
 };
 
 // Records how often string ids are posted.
@@ -202,23 +391,24 @@ private:
     std::uint64_t m_nextKey = 1;
 };
 
-// A fresh engine, data folder, level state and seams per test.
+// A fresh engine, data folder, level state and level context per test; the parts a test makes
+// are handed `m_context`, whose services are the fake.
 class LevelTest : public testing_support::EngineTest {
 protected:
     engine::test::TempDir m_data;
-    FakePopups m_popups;
-    FakeServices m_services;
+    std::shared_ptr<FakeLevelServices> m_fake = std::make_shared<FakeLevelServices>();
+    std::shared_ptr<LevelContext> m_context = std::make_shared<LevelContext>(m_fake);
+    FakePopups& m_popups = m_fake->fakePopups;
+    FakeServices& m_services = m_fake->core;
+    FakeUiServices& m_ui = m_fake->ui;
+    ScenePopups m_scenePopups{m_context};
     BusRecorder m_bus;
 
     void SetUp() override {
         SaveSetting::Configure(m_data.Path());
-        LevelSeams::SetPopups(&m_popups);
-        LevelSeams::SetServices(&m_services);
         LevelGameState::StartAttempt();
     }
     void TearDown() override {
-        LevelSeams::SetPopups(nullptr);
-        LevelSeams::SetServices(nullptr);
         LevelGameState::StartAttempt();
         if (ProfileManager* profile = ProfileManager::TryInstance()) profile->FlushPendingSave();
         SaveSetting::Reset();

@@ -79,8 +79,12 @@ public:
         m_controllerObject->SetActive(false);
         m_controller = m_controllerObject->AddComponent<MainGameController>();
         m_map.controller = m_controller;
-        m_controller->SetMapLoader(&m_map);
-        m_controller->SetSlotManager(m_bar);
+        m_context->Maps = &m_map;
+        m_context->Bar = m_bar;
+        m_context->BarObject = m_bar->gameObject();
+        m_context->Controller = m_controller;
+        m_bar->SetContext(m_context);
+        m_controller->SetContext(m_context);
         m_controllerObject->SetActive(true);
     }
     void Leave() {
@@ -113,7 +117,7 @@ public:
 
 TEST_F(MainGameControllerTest, AWinIsDecidedOnceAndHandsTheBarToTheEndDialog) {
     RaisingPopups popups(m_popups);
-    LevelSeams::SetPopups(&popups);
+    m_fake->popups = &popups;
     Enter(6, {Boat(1, 0), Boat(2, 0), Pirate(3)});
     ASSERT_EQ(m_controller->LevelBoatCount(), 2);
     m_popups.calls.clear();
@@ -148,7 +152,7 @@ TEST_F(MainGameControllerTest, AWinIsDecidedOnceAndHandsTheBarToTheEndDialog) {
 }
 
 TEST_F(MainGameControllerTest, WithoutAPopupManagerTheLevelStillEnds) {
-    LevelSeams::SetPopups(nullptr);  // the scene's popup manager, and there is none
+    m_fake->popups = &m_scenePopups;  // the scene's popup manager, and there is none
     Enter(2, {Boat(1, 0)});
     m_controller->SetLevelBoatCount(0);
     Post(Config::CheckEndGame);

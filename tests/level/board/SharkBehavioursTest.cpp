@@ -40,7 +40,9 @@ protected:
         engine::GameObject* go = engine::GameObject::Create("MainGameController");
         go->SetActive(false);
         m_controller = go->AddComponent<MainGameController>();
-        m_controller->SetMapLoader(&m_map);
+        m_context->Maps = &m_map;
+        m_context->Controller = m_controller;
+        m_controller->SetContext(m_context);
         m_map.controller = m_controller;
         go->SetActive(true);
     }
@@ -60,6 +62,7 @@ protected:
     BoatController* Boat(int order, glm::vec3 at) {
         engine::GameObject* go = m_engine.pool().Spawn(BoardTemplates::BoatSmall1, "PrefabsBoat", m_board);
         BoatController* boat = go->GetComponent<BoatController>();
+        LevelPart::HandContext(*go, m_context);
         boat->Init();
         go->transform()->SetLocalPosition(at);
         boat->Setup(0, 90, 1.5f, 0, false);

@@ -38,15 +38,17 @@ protected:
     }
     BoatController* Spawn(const char* templateName) {
         engine::GameObject* go = m_engine.pool().Spawn(templateName, "PrefabsBoat", m_group);
+        if (go) LevelPart::HandContext(*go, m_context);
         return go ? go->GetComponent<BoatController>() : nullptr;
     }
 
     engine::test::TempDir m_data;
     engine::Transform* m_group = nullptr;
+    std::shared_ptr<LevelContext> m_context = LevelContext::Alone();
 };
 
 TEST_F(BoatControllerTest, InitResetsABoatTakenFromThePool) {
-    OstrivoConfig::BoatMoveSpeed = 0.27f;
+    m_context->BoatMoveSpeed = 0.27f;
     GameManager::Instance()->RemoteConfigData().HasTutorialDirection = false;
     BoatController* boat = Spawn(BoardTemplates::BoatBig1);
     ASSERT_NE(boat, nullptr);

@@ -24,7 +24,6 @@
 #include "engine/runtime/Screen.h"
 #include "level/GameState.h"
 #include "level/MainGameController.h"
-#include "level/MainGameControllerSeams.h"
 #include "level/board/BarrierFinish.h"
 #include "level/board/BoardChannel.h"
 #include "level/board/ExampleScript.h"
@@ -34,10 +33,10 @@
 #include "level/map/BackgroundManager.h"
 #include "level/map/ABTestBackGround.h"
 #include "level/map/LevelBoard.h"
-#include "level/map/LevelHooks.h"
 #include "level/boat/templates/BoardTemplates.h"
 #include "level/map/MapLoader.h"
 #include "tests/engine/storage/TempDir.h"
+#include "tests/level/LevelCoreFakes.h"
 #include "tests/support/EngineFixture.h"
 #include "tools/levelgen/Level.h"
 #include "tools/levelgen/LevelWriter.h"
@@ -45,22 +44,6 @@
 namespace ostrivo::boat_test {
 
 namespace lg = levelgen;
-
-// Sounds and haptic ticks of level play, recorded.
-class RecordingServices final : public LevelServices {
-public:
-    std::vector<std::string> sounds;
-    int vibrations = 0;
-
-    void PlaySound(const std::string& path) override { sounds.push_back(path); }
-    void OnTriggerVibration() override { ++vibrations; }
-    void LogEvent(const std::string&, const Params&) override {}
-    void LogAccumulatedEvent(const std::string&, const Params&) override {}
-    void LogLevelStart(int) override {}
-    void LogLevelCompleted(int) override {}
-
-    int Count(std::string_view path) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), path)); }
-};
 
 // A boat of a test board, in half-tile cells from the board's top-left corner (rotation as a map
 // stores it: 0 bow up, 90 bow left, 180 bow down, 270 bow right).
@@ -80,7 +63,6 @@ protected:
     void SetUp() override {
         engine::Random::InitState(11);
         SaveSetting::Configure(m_data.Path());
-        LevelSeams::SetServices(&m_services);
         LevelGameState::StartAttempt();
         RemoteConfigDataModel& remote = GameManager::Instance()->RemoteConfigData();
         remote.TenLevelFirstType = 0;
@@ -89,19 +71,13 @@ protected:
         ProfileManager::Instance()->SetLevel(30);  // past every first-level tutorial
         ProfileManager::Instance()->SetIsUseSpine2D(false);
         ProfileManager::Instance()->SetIsRated(true);
-        OstrivoConfig::BoatMoveSpeed = 0.27f;
-        LevelHooks& hooks = LevelHooks::Current();
-        hooks.Clear();
-        hooks.LogAchievement = [this](std::string_view id, int value, bool) {
-            for (int i = 0; i < value; ++i) m_achievements.emplace_back(id);
-        };
+        m_context->BoatMoveSpeed = 0.27f;
 
         m_board = LevelBoard::Create();
+        m_board.Connect(m_context);
     }
 
     void TearDown() override {
-        LevelHooks::Current().Clear();
-        LevelSeams::SetServices(nullptr);
         LevelGameState::StartAttempt();
         m_engine.Shutdown();
         SaveSetting::Reset();
@@ -144,7 +120,8 @@ protected:
             engine::GameObject* go = engine::GameObject::Create("MainGameController");
             go->SetActive(false);
             m_controller = go->AddComponent<MainGameController>();
-            m_board.Connect(*m_controller);
+            m_context->Controller = m_controller;
+            m_controller->SetContext(m_context);
             go->SetActive(true);
         } else {
             m_controller->LoadCurrentLevel({});
@@ -223,11 +200,13 @@ protected:
     }
 
     engine::test::TempDir m_data;
-    RecordingServices m_services;
+    std::shared_ptr<testing_level::FakeLevelServices> m_fake = std::make_shared<testing_level::FakeLevelServices>();
+    std::shared_ptr<LevelContext> m_context = std::make_shared<LevelContext>(m_fake);
+    testing_level::FakeServices& m_services = m_fake->core;
+    std::vector<std::string>& m_achievements = m_fake->core.achievements;
     LevelBoard m_board;
     MainGameController* m_controller = nullptr;
     lg::Level m_level;
-    std::vector<std::string> m_achievements;
 };
 
 }  // namespace ostrivo::boat_test

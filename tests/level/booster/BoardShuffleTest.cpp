@@ -151,7 +151,7 @@ TEST_F(BoardShuffleTest, ASizeWithFewerThanTwoBoatsIsLeftAndTheStormStillPlays) 
     Load(3, 5, {{"Boat1_1LightOrange", 24, 24, 0}, {"Boat2_1Blue", 72, 108, 0}, {"Boat1_1LightGreen", 120, 192, 0}});
     Boat(3)->CantControll = true;  // the only other small boat is driving
     EXPECT_FALSE(m_shuffle->CanShuffle());
-    EXPECT_FALSE(BoosterInGameController::CanUseBooster(TypeBoosterIngame::Shuffle));
+    EXPECT_FALSE(BoosterInGameController::CanUseBooster(*m_context, TypeBoosterIngame::Shuffle));
     Boat(3)->CantControll = false;
     EXPECT_TRUE(m_shuffle->CanShuffle());
     Boat(3)->CantControll = true;

@@ -22,7 +22,6 @@
 #include "level/boat/BoatController.h"
 #include "level/booster/BoardShuffle.h"
 #include "level/booster/BoosterInGameController.h"
-#include "level/booster/BoosterSeams.h"
 #include "level/booster/LevelBoosterLayouts.h"
 #include "level/booster/ShuffleStorm.h"
 #include "level/map/LevelBoard.h"
@@ -67,24 +66,6 @@ inline std::string MapText(int width, int height, const std::vector<MapObject>& 
     return text + "</map>\n";
 }
 
-// Ads as a test scripts them.
-class ScriptedBoosterServices final : public BoosterServices {
-public:
-    bool adPays = true;
-    std::vector<std::string> placements;
-    int shopOpened = 0;
-
-    void ViewRewardedVideo(Action success, Action failure, const std::string& placement, bool) override {
-        placements.push_back(placement);
-        if (adPays) {
-            if (success) success();
-        } else if (failure) {
-            failure();
-        }
-    }
-    void OpenShopInGame() override { ++shopOpened; }
-};
-
 // The level scene's board with the boosters' parts: the real map loader, boats and bar, the
 // storm, the board's booster side, the remove booster with its balloons, a level controller
 // over a fake map (it only keeps the removed list and the count), and the dialog layer.
@@ -99,12 +80,14 @@ protected:
         remote.IsUseTollgroveFolow = true;
         ProfileManager::Instance()->SetLevel(30);
         ProfileManager::Instance()->SetIsUseSpine2D(false);
-        BoosterSeams::SetServices(&m_ads);
+        m_fake->ads = &m_ads;
         GameUtils::RegisterLayoutComponents();
         LevelBoosterLayouts::Register();
         m_dialogs = engine::LayoutLoader::Instantiate(UIPopUpManager::LayoutPath);
 
         m_board = LevelBoard::Create();
+        m_board.Connect(m_context);
+        m_context->Maps = &m_map;  // the controller counts over the fake map
         Loader().SetMapSource([this](const std::string&, const std::string& name) -> std::optional<std::string> {
             if (name == "Test.tmx") return m_mapText;
             return std::nullopt;
@@ -115,20 +98,24 @@ protected:
         engine::GameObject* go = engine::GameObject::Create("MainGameController");
         go->SetActive(false);
         m_controller = go->AddComponent<MainGameController>();
-        m_controller->SetMapLoader(&m_map);
-        m_controller->SetSlotManager(m_bar);
         m_map.controller = m_controller;
+        m_context->Bar = m_bar;
+        m_context->BarObject = m_bar->gameObject();
+        m_context->Controller = m_controller;
+        m_bar->SetContext(m_context);
+        m_controller->SetContext(m_context);
         go->SetActive(true);
 
         m_storm = ShuffleStorm::Create();
         m_booster = BoosterInGameController::Create();
-        m_booster->m_mapLoader = &Loader();
         m_shuffle = engine::GameObject::Create("BoardShuffle")->AddComponent<BoardShuffle>();
-        m_shuffle->m_mapLoader = &Loader();
-        m_shuffle->m_mainGameController = m_controller;
-        m_shuffle->m_slotManager = m_bar;
-        m_shuffle->m_storm = m_storm;
-        m_shuffle->m_boosterInGame = m_booster;
+        m_context->Storm = m_storm;
+        m_context->Boosters = m_booster;
+        m_context->Shuffle = m_shuffle;
+        m_storm->SetContext(m_context);
+        LevelPart::HandContext(*m_booster->gameObject(), m_context);
+        m_shuffle->SetContext(m_context);
+
         for (auto id : {EventInGameConfig::OnDisableButtonInGame, EventInGameConfig::OnEnableButtonInGame,
                         EventInGameConfig::FindAndRemoveCoupleBoat, EventInGameConfig::RemoveRandomCoupleBoat,
                         EventInGameConfig::MixAllBoatInmap, EventInGameConfig::ExtendSlotIngame,
@@ -138,7 +125,6 @@ protected:
         Frames(1);
     }
     void TearDown() override {
-        BoosterSeams::SetServices(nullptr);
         m_engine.Shutdown();
         LevelTest::TearDown();
     }
@@ -152,6 +138,9 @@ protected:
         Loader().m_allMaps = {"Test.tmx"};
         Loader().LoadMap({});
         ASSERT_TRUE(Loader().LastError().empty()) << Loader().LastError();
+        // The fake map's count stands: plenty of boats still to free.
+        m_controller->SetLevelBoatCount(static_cast<int>(m_map.layout.size()));
+        m_controller->InitLevel();
         Post(EventInGameConfig::OnNewGameStart);
         Frames(2);
     }

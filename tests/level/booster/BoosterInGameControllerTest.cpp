@@ -95,7 +95,7 @@ TEST_F(RemoveSequenceTest, DinosaurThemeHasNoOverlayAndGoesAtOnce) {
 
     // Bought in the dialog: 1 ms later, which the next frame already is.
     ProfileManager::Instance()->SetCoin(500);
-    UIPopupBuyBooster* dialog = UIPopupBuyBooster::Open(TypeBoosterIngame::Remove);
+    UIPopupBuyBooster* dialog = UIPopupBuyBooster::Open(m_context, TypeBoosterIngame::Remove);
     ASSERT_NE(dialog, nullptr);
     Seconds(1);
     dialog->OnButtonBuy();

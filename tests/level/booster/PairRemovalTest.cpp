@@ -93,7 +93,7 @@ TEST_F(PairRemovalTest, NothingToTakeGivesTheLevelBackAndRefundsTheBooster) {
     FillBar({Icon(BoatType::Small, 6, 101), Icon(BoatType::Small, 1, 102), Icon(BoatType::Big, 7, 103),
              Icon(BoatType::Small, 0, 104)});
     EXPECT_FALSE(m_shuffle->CanRemove());
-    EXPECT_FALSE(BoosterInGameController::CanUseBooster(TypeBoosterIngame::Remove));
+    EXPECT_FALSE(BoosterInGameController::CanUseBooster(*m_context, TypeBoosterIngame::Remove));
 
     // The booster button spent one and started the sequence all the same (a boat left meanwhile).
     ProfileManager::Instance()->SetRemoveBoatCount(0);
@@ -119,6 +119,7 @@ TEST_F(PairRemovalTest, TheUseBoosterOfferGivesItsRemoveBoosterBackWhenNothingIs
     profile->SetRemoveBoatCount(1);
     profile->SetAddSlotCount(1);
     auto* offer = engine::GameObject::Create("offer")->AddComponent<UIPopupUseBooster>();
+    offer->SetContext(m_context);
     offer->OnButtonUseSlotRemove();
     Seconds(1.2);
     EXPECT_EQ(Posts(Config::FindAndRemoveCoupleBoat), 0);

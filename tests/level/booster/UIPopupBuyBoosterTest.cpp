@@ -33,7 +33,7 @@ protected:
         profile->SetRemoveBoatCount(0);
     }
     UIPopupBuyBooster* Open(TypeBoosterIngame type) {
-        UIPopupBuyBooster* dialog = UIPopupBuyBooster::Open(type);
+        UIPopupBuyBooster* dialog = UIPopupBuyBooster::Open(m_context, type);
         EXPECT_NE(dialog, nullptr);
         Frames(1);
         return dialog;

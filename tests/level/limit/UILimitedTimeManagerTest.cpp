@@ -32,8 +32,13 @@ protected:
         ProfileManager::Instance()->SetLevel(8);
         m_map.boats = {FakeBoat{1, BoatType::Small, 0}, FakeBoat{2, BoatType::BoomBoat, 0}};
         m_limits = engine::GameObject::Create("Limits")->AddComponent<UILimitedTimeManager>();
-        m_limits->SetMapLoader(&m_map);
-        m_limits->SetSwitchGamplayToNormal([this] { ++m_switchedToNormal; });
+        m_context->Maps = &m_map;
+        m_context->Limits = m_limits;
+        m_limits->SetContext(m_context);
+        // A step level turning normal sets a step limit of 0.
+        m_limits->LimitSet().Add([this](UILimitedTimeManager::TypePlay kind, int limit) {
+            if (kind == UILimitedTimeManager::TypePlay::Step && limit == 0) ++m_switchedToNormal;
+        });
     }
     void Moves(int n) {
         for (int i = 0; i < n; ++i) Post(Config::OnBoatMove);

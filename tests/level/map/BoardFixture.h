@@ -20,12 +20,28 @@
 #include "engine/runtime/Random.h"
 #include "level/boat/BoatController.h"
 #include "level/map/LevelBoard.h"
-#include "level/map/LevelHooks.h"
+#include "level/MainGameController.h"
+#include "level/limit/UILimitedTimeManager.h"
 #include "level/map/MapLoader.h"
 #include "tests/engine/storage/TempDir.h"
+#include "tests/level/LevelCoreFakes.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ostrivo::board_test {
+
+// The level's services with the achievements and sounds of the board in the fixture's lists.
+class BoardServices final : public testing_level::FakeLevelServices {
+public:
+    BoardServices(std::vector<std::string>& calls, std::vector<std::string>& sounds) : m_calls(calls), m_sounds(sounds) {}
+    void LogAchievement(std::string_view id, int v, bool save) override {
+        m_calls.push_back("LogAchievement(" + std::string(id) + "," + std::to_string(v) + "," + (save ? "true" : "false") + ")");
+    }
+    void PlaySound(const std::string& path) override { m_sounds.push_back(path); }
+
+private:
+    std::vector<std::string>& m_calls;
+    std::vector<std::string>& m_sounds;
+};
 
 // The level board of the level scene, its maps read from tests/level/data/BoatMaps, with every
 // hook and the tutorial events recorded.
@@ -43,23 +59,20 @@ protected:
         ProfileManager::Instance()->SetLevel(0);
         ProfileManager::Instance()->SetIsUseSpine2D(false);
 
-        LevelHooks& hooks = LevelHooks::Current();
-        hooks.Clear();
-        hooks.SetLevelBoatCount = [this](int n) { m_calls.push_back("SetLevelBoatCount(" + std::to_string(n) + ")"); };
-        hooks.InitLevel = [this] { m_calls.push_back("InitLevel"); };
-        hooks.MapLoadFailed = [this](const std::string& e) { m_failures.push_back(e); };
-        hooks.ResetTarget = [this] { m_calls.push_back("ResetTarget"); };
-        hooks.SetupTarget = [this](bool b) { m_calls.push_back(std::string("SetupTarget(") + (b ? "true" : "false") + ")"); };
-        hooks.SetCurrentGamePlayType = [this](GamePlayType t) {
-            m_calls.push_back("SetCurrentGamePlayType(" + std::to_string(static_cast<int>(t)) + ")");
-        };
-        hooks.SetLimitTime = [this](int s) { m_calls.push_back("SetLimitTime(" + std::to_string(s) + ")"); };
-        hooks.SetLimitStep = [this](int m) { m_calls.push_back("SetLimitStep(" + std::to_string(m) + ")"); };
-        hooks.PauseLimitTime = [this] { m_calls.push_back("PauseLimitTime"); };
-        hooks.LogAchievement = [this](std::string_view id, int v, bool save) {
-            m_calls.push_back("LogAchievement(" + std::string(id) + "," + std::to_string(v) + "," + (save ? "true" : "false") + ")");
-        };
-        hooks.PlaySound = [this](const std::string& path) { m_sounds.push_back(path); };
+        // The level around the board: a controller that hears the boat count (inactive, so it loads
+        // nothing itself) and the limits, whose settings are recorded.
+        engine::GameObject* controller = engine::GameObject::Create("MainGameController");
+        controller->SetActive(false);
+        m_controller = controller->AddComponent<MainGameController>();
+        m_limits = engine::GameObject::Create("Limits")->AddComponent<UILimitedTimeManager>();
+        m_context->Controller = m_controller;
+        m_context->Limits = m_limits;
+        m_controller->SetContext(m_context);
+        m_limits->SetContext(m_context);
+        m_limits->LimitSet().Add([this](UILimitedTimeManager::TypePlay kind, int limit) {
+            const bool time = kind == UILimitedTimeManager::TypePlay::Time;
+            m_calls.push_back(std::string(time ? "SetLimitTime(" : "SetLimitStep(") + std::to_string(limit) + ")");
+        });
 
         for (const char* id : {"setdelayloadtutorial", "ondisabletutorial", "changetutorialpos", "changecontenttutorial"}) {
             const std::string name = id;
@@ -72,6 +85,7 @@ protected:
         }
 
         m_board = LevelBoard::Create();
+        m_board.Connect(m_context);
         // The shipped lists are read by Create; each test names its own maps.
         for (auto* list : {&Loader().m_allMaps, &Loader().m_tenMapType1, &Loader().m_tenMapType2, &Loader().m_tenMapType3,
                            &Loader().m_tenMapType4, &Loader().m_tenMapType5, &Loader().m_tenMapType6,
@@ -82,7 +96,6 @@ protected:
     }
 
     void TearDown() override {
-        LevelHooks::Current().Clear();
         m_engine.Shutdown();  // the profile writes its last save while the data folder is set
         SaveSetting::Reset();
     }
@@ -129,11 +142,13 @@ protected:
     }
 
     engine::test::TempDir m_data;
-    LevelBoard m_board;
     std::vector<std::string> m_calls;
     std::vector<std::string> m_events;
-    std::vector<std::string> m_failures;
     std::vector<std::string> m_sounds;
+    std::shared_ptr<LevelContext> m_context = std::make_shared<LevelContext>(std::make_shared<BoardServices>(m_calls, m_sounds));
+    LevelBoard m_board;
+    MainGameController* m_controller = nullptr;
+    UILimitedTimeManager* m_limits = nullptr;
 };
 
 }  // namespace ostrivo::board_test

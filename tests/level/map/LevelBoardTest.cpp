@@ -101,12 +101,12 @@ TEST_F(LevelBoardTest, TheBoardDrawsBoatsFencesIceAndPropsOverItsBackdrop) {
 }
 
 TEST_F(LevelBoardTest, TheLevelControllerDrivesTheBoardAndHearsItsCount) {
-    LevelHooks::Current().Clear();
     Loader().m_allMaps = {"Everything.tmx"};
     engine::GameObject* level = engine::GameObject::Create("MainGameController");
     level->SetActive(false);
     auto* controller = level->AddComponent<MainGameController>();
-    m_board.Connect(*controller);
+    m_context->Controller = controller;
+    controller->SetContext(m_context);
     level->SetActive(true);  // the first level loads at creation
     ASSERT_TRUE(Loader().LoadSucceeded()) << Loader().LastError();
     EXPECT_EQ(Loader().ListBoatStayOnMap().size(), 8u);

@@ -62,9 +62,10 @@ TEST_F(MapLoaderTest, PlacesBoatsAtTheirPointsWithHeadingMinusRotation) {
     }
     EXPECT_EQ(Loader().LevelBoatCount(), 4);
     EXPECT_EQ(Loader().TileMapWidth(), 3);
-    const std::vector<std::string> expected{"ResetTarget",      "SetCurrentGamePlayType(0)", "SetLimitTime(0)",
-                                            "SetupTarget(false)", "SetLevelBoatCount(4)",     "InitLevel"};
-    EXPECT_EQ(m_calls, expected);
+    // The level hears of the board once: no limit, then the count, then the level start.
+    EXPECT_EQ(m_calls, std::vector<std::string>{"SetLimitTime(0)"});
+    EXPECT_EQ(m_controller->LevelBoatCount(), 4);
+    EXPECT_EQ(m_controller->TotalBoatInMap(), 4);
 }
 
 TEST_F(MapLoaderTest, OrderNumbersFollowTheLayerOrderNotTheFileAndStayAcrossReloads) {
@@ -120,7 +121,7 @@ TEST_F(MapLoaderTest, ContinuedAttemptKeepsRemovedBoatsInactiveAndTheOthersNumbe
     EXPECT_EQ(Boat(6), nullptr);
     for (int order : {1, 3, 4, 5, 7, 8}) EXPECT_NE(Boat(order), nullptr) << order;
     EXPECT_EQ(Loader().LevelBoatCount(), 6);
-    EXPECT_NE(std::find(m_calls.begin(), m_calls.end(), "SetLevelBoatCount(6)"), m_calls.end());
+    EXPECT_EQ(m_controller->LevelBoatCount(), 6);
 }
 
 TEST_F(MapLoaderTest, ChainsGetPostsAndEvenlySpacedPieces) {
@@ -232,7 +233,7 @@ TEST_F(MapLoaderTest, LimitsAndPlayTypes) {
     const Case cases[] = {
         {"Pairs.tmx", {}, GamePlayType::Normal, 0, 4, "SetLimitTime(0)"},
         {"Timed.tmx", {}, GamePlayType::Time, 0, 2, "SetLimitTime(90)"},
-        {"Timed.tmx", {1}, GamePlayType::Time, 0, 1, "PauseLimitTime"},
+        {"Timed.tmx", {1}, GamePlayType::Time, 0, 1, nullptr},  // a continue: the countdown waits
         {"Everything.tmx", {}, GamePlayType::Step, 12, 7, "SetLimitStep(12)"},  // the time is ignored
         {"Everything.tmx", {4}, GamePlayType::Step, 12, 6, "SetLimitStep(12)"},
         {"StepZero.tmx", {}, GamePlayType::Normal, 0, 2, "SetLimitTime(0)"},  // bomb boats still placed
@@ -242,11 +243,15 @@ TEST_F(MapLoaderTest, LimitsAndPlayTypes) {
         EXPECT_EQ(Loader().CurrentGamePlayType(), c.type) << c.map;
         EXPECT_EQ(Loader().LimitMoves(), c.moves) << c.map;
         EXPECT_EQ(Loader().LevelBoatCount(), c.boats) << c.map;
-        EXPECT_NE(std::find(m_calls.begin(), m_calls.end(), c.limitCall), m_calls.end()) << c.map << " " << c.limitCall;
-        EXPECT_NE(std::find(m_calls.begin(), m_calls.end(),
-                            "SetCurrentGamePlayType(" + std::to_string(static_cast<int>(c.type)) + ")"),
-                  m_calls.end())
-            << c.map;
+        if (c.limitCall) {
+            EXPECT_EQ(m_calls, std::vector<std::string>{c.limitCall}) << c.map;
+        } else {
+            EXPECT_TRUE(m_calls.empty()) << c.map;
+            EXPECT_FALSE(m_limits->IsCountdownStarted()) << c.map;
+        }
+        EXPECT_EQ(m_limits->IsLimitTime(), c.type == GamePlayType::Time) << c.map;
+        EXPECT_EQ(m_limits->IsLimitSStep(), c.type == GamePlayType::Step) << c.map;
+        EXPECT_EQ(m_controller->LevelBoatCount(), c.boats) << c.map;
     }
     ASSERT_TRUE(Load("StepZero.tmx"));
     EXPECT_EQ(Loader().ListBoatStayOnMap().size(), 2u);
@@ -427,21 +432,21 @@ TEST_F(MapLoaderTest, BrokenMapsGiveClearErrorsAndPlaceNoBoard) {
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(Load("Everything.tmx"));
-        m_failures.clear();
         engine::LogCapture log;
         EXPECT_FALSE(Load(c.map)) << c.map;
         const std::string file = std::string("BoatMaps/") + c.map;
         EXPECT_NE(Loader().LastError().find(file), std::string::npos) << Loader().LastError();
         EXPECT_NE(Loader().LastError().find(c.fragment), std::string::npos) << Loader().LastError();
-        ASSERT_EQ(m_failures.size(), 1u) << c.map;
-        EXPECT_EQ(m_failures[0], Loader().LastError());
+        EXPECT_TRUE(log.Contains("the level map was not loaded: " + Loader().LastError())) << c.map;
         EXPECT_TRUE(log.Contains(file)) << c.map;
         // No board: nothing under the map object, nothing spawned, no count, no level start.
         EXPECT_EQ(Loader().transform()->childCount(), 0) << c.map;
         EXPECT_TRUE(Loader().ListBoatStayOnMap().empty()) << c.map;
         EXPECT_EQ(m_engine.pool().SpawnedCount("PrefabsBoat"), 0) << c.map;
         EXPECT_EQ(m_engine.pool().SpawnedCount("PrefabsProp"), 0) << c.map;
-        EXPECT_EQ(std::find(m_calls.begin(), m_calls.end(), "InitLevel"), m_calls.end()) << c.map;
+        EXPECT_TRUE(m_calls.empty()) << c.map;
+        EXPECT_EQ(m_controller->LevelBoatCount(), 7) << c.map;
+        EXPECT_EQ(m_controller->TotalBoatInMap(), 7) << c.map;
     }
     Loader().m_allMaps.clear();
     EXPECT_FALSE(LoadLevel({}));

@@ -49,6 +49,8 @@ protected:
     void MakeBar(int level = 2) {
         ProfileManager::Instance()->SetLevel(level);
         m_bar = engine::GameObject::Create("Bar")->AddComponent<UISlotManager>();
+        m_bar->SetContext(m_context);
+        m_context->Bar = m_bar;
         m_addButton = engine::GameObject::Create("AddSlot");
         m_bar->SetButtonSlot(m_addButton, nullptr, nullptr);
     }

@@ -19,8 +19,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "level/boat/BoatTutorialData.h"
+#include "level/LevelScene.h"
 #include "level/booster/LevelBoosterLayouts.h"
 #include "level/tutorial/UITutorial.h"
+#include "level/ui/UIInGame.h"
 #include "tests/level/LevelCoreFakes.h"
 
 namespace ostrivo {
@@ -46,7 +48,7 @@ protected:
         engine::GameObject* layout = engine::LayoutLoader::Instantiate(UITutorial::LayoutPath, canvas->transform());
         ASSERT_NE(layout, nullptr);
         m_tutorial = layout->GetComponent<UITutorial>();
-        m_tutorial->m_setupButtonTool = [this] { ++m_setupCalls; };
+        m_tutorial->SetContext(m_context);
         EventBus()->RegisterListener(Config::LoadNextTutorial, EventDispatcher::Callback::Unique([this](const std::any&) {
             m_requests.push_back(engine::Time::time());
         }));
@@ -85,7 +87,6 @@ protected:
     engine::RectTransform* Hand() const { return m_tutorial->m_tutHand.get(); }
 
     UITutorial* m_tutorial = nullptr;
-    int m_setupCalls = 0;
     std::vector<float> m_requests;
     float m_start = 0;
 };
@@ -179,12 +180,26 @@ TEST_F(UITutorialTest, TheHandDragsABoatOnTheWayItCanGoAndTapsOnTheTapLevel) {
 }
 
 TEST_F(UITutorialTest, FirstLevelShowsTheBoxFadesTheButtonsAndLogsTheFirstTouchOnce) {
+    // The level's screen, settled on a later level with its add-slot button.
+    RegisterLevelScreen();
+    ProfileManager::Instance()->SetLevel(5);
+    engine::GameObject* screen = engine::LayoutLoader::Instantiate(UIInGame::LayoutPath);
+    ASSERT_NE(screen, nullptr);
+    m_context->Screen = screen->GetComponent<UIInGame>();
+    LevelPart::HandContext(*screen, m_context);
+    Frames(1);
+    engine::GameObject* addSlot = screen->transform()->Find("BottomBar/BtnAddSlot")->gameObject();
+    ASSERT_TRUE(addSlot->activeSelf());
+    // Hidden, so that only the tutorial hears the level start below.
+    screen->SetActive(false);
+    m_bus.posts.clear();
+
     ProfileManager::Instance()->SetIsUseSpine2D(true);
     Content()->SetText("Tap the boats to free them");
     StartLevel(0);
     EXPECT_TRUE(m_tutorial->HasTutorial());
     EXPECT_EQ(m_bus.Count(std::string(Config::OnDisableButtonInGame)), 1);
-    EXPECT_EQ(m_setupCalls, 1);
+    EXPECT_FALSE(addSlot->activeSelf()) << "the screen sets its buttons for the tutorial level";
     EXPECT_EQ(Content()->text(), "Tap the dinosaur to free them");
     Seconds(0.5);
     EXPECT_TRUE(Box()->gameObject()->activeSelf());

@@ -11,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "level/MainGameController.h"
-#include "level/map/LevelHooks.h"
 #include "level/ui/ButtonBehaviour.h"
 #include "level/ui/ButtonBoosterBehaviour.h"
 #include "level/ui/UIPopUpTakeReward.h"
@@ -42,9 +41,14 @@ void Press(engine::GameObject* go) {
 class UIInGameTest : public LevelUiTest {
 protected:
     engine::Camera* m_camera = nullptr;
+    UILimitedTimeManager* m_limits = nullptr;
 
     void SetUp() override {
         LevelUiTest::SetUp();
+        // The level's limits, which every screen made here follows.
+        m_limits = engine::GameObject::Create("Limits")->AddComponent<UILimitedTimeManager>();
+        m_limits->SetContext(m_context);
+        m_context->Limits = m_limits;
         m_camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
         m_camera->SetMain();
         Remote().BannerLevelShow = 3;
@@ -77,11 +81,11 @@ protected:
 TEST_F(UIInGameTest, BoatSpeedFollowsTheThemeWhenEnabledAndAtEveryCloudClose) {
     Profile().SetIsUseSpine2D(true);
     UIInGame* screen = Enter(3);
-    EXPECT_FLOAT_EQ(OstrivoConfig::BoatMoveSpeed, 0.22f);
+    EXPECT_FLOAT_EQ(m_context->BoatMoveSpeed, 0.22f);
 
     Profile().SetIsUseSpine2D(false);
     Post(Config::OnCloundClose);
-    EXPECT_FLOAT_EQ(OstrivoConfig::BoatMoveSpeed, 0.27f);
+    EXPECT_FLOAT_EQ(m_context->BoatMoveSpeed, 0.27f);
     EXPECT_TRUE(screen->IsCloudDown());
     Post(Config::OnCloundOpen);
     EXPECT_FALSE(screen->IsCloudDown());
@@ -170,32 +174,40 @@ TEST_F(UIInGameTest, ButtonsOfLaterFeaturesStayHiddenAtEveryLevel) {
 
 TEST_F(UIInGameTest, AddTimeButtonOnlyOnTimedLevels) {
     UIInGame* screen = Enter(5);
-    screen->SetLimitTime(0);
+    m_limits->SetLimitTime(0);
     EXPECT_FALSE(Shown(screen, "TimeBooster/BtnAddTime"));
     EXPECT_TRUE(screen->IsLevelLabelShown());
-    screen->SetLimitTime(90);
+    m_limits->SetLimitTime(90);
     EXPECT_TRUE(Shown(screen, "TimeBooster/BtnAddTime"));
     EXPECT_FALSE(screen->IsLevelLabelShown());
 }
 
-TEST_F(UIInGameTest, MapLoaderReachesTheScreenThroughTheLevelHooks) {
-    auto* limits = engine::GameObject::Create("Limits")->AddComponent<UILimitedTimeManager>();
+TEST_F(UIInGameTest, TheScreenFollowsTheLimitsOfItsLevel) {
+    UILimitedTimeManager* limits = m_limits;
     UIInGame* screen = Enter(6);
-    LevelHooks& hooks = LevelHooks::Current();
-    LevelHooks::Call(hooks.ResetTarget);
-    LevelHooks::Call(hooks.SetCurrentGamePlayType, GamePlayType::Time);
-    LevelHooks::Call(hooks.SetLimitTime, 45);
-    LevelHooks::Call(hooks.SetupTarget, false);
+    // As the map loader places a timed map.
+    screen->ResetTarget();
+    screen->CurrentGamePlayType = GamePlayType::Time;
+    limits->SetLimitTime(45);
+    screen->SetupTarget(false);
     EXPECT_EQ(screen->CurrentGamePlayType, GamePlayType::Time);
     EXPECT_TRUE(Shown(screen, "TimeBooster/BtnAddTime"));
     EXPECT_FALSE(screen->IsLevelLabelShown());
     EXPECT_EQ(screen->LevelText(), "LEVEL 7");
     EXPECT_TRUE(m_ui.Called("music 1")) << "the timed level's music";
-    EXPECT_TRUE(limits->IsLimitTime()) << "the limit reaches the scene's limits through the screen";
+    EXPECT_TRUE(limits->IsLimitTime());
     EXPECT_FLOAT_EQ(limits->TotalTime(), 45);
 
+    // A step limit hides the label too; a step level turning normal shows it again.
+    limits->SetLimitStep(20);
+    EXPECT_FALSE(screen->IsLevelLabelShown());
+    limits->SetLimitStep(0);
+    EXPECT_TRUE(screen->IsLevelLabelShown());
+
     engine::DestroyImmediate(screen->gameObject());
-    EXPECT_FALSE(hooks.SetupTarget) << "the hooks go with the screen";
+    EXPECT_TRUE(limits->LimitSet().empty()) << "the screen stops following the limits as it goes";
+    limits->SetLimitTime(30);
+    EXPECT_FLOAT_EQ(limits->TotalTime(), 30);
 }
 
 TEST_F(UIInGameTest, FirstLevelKeepsItsButtonsUntilTheTutorialIsInTheGame) {
@@ -219,15 +231,16 @@ TEST_F(UIInGameTest, LevelLabelAndTotalOfBoatsStillToFree) {
     go->SetActive(false);
     auto* controller = go->AddComponent<MainGameController>();
     controller->SetLevelBoatCount(7);
-    screen->SetMainGameController(controller);
+    controller->SetContext(m_context);
+    m_context->Controller = controller;
 
     screen->SetupTarget(false);
     EXPECT_EQ(screen->LevelText(), "LEVEL 5");
     EXPECT_TRUE(m_ui.Called("music 0"));
     EXPECT_FALSE(Shown(screen, "TargetPanel"));
 
-    // The level controller's call reaches the screen.
-    LevelSeams::Services().DisplayBoatTarget();
+    // The level controller reaches the screen once a board is placed.
+    controller->InitLevel();
     EXPECT_EQ(screen->TotalText(), "TOTAL:7");
 }
 
@@ -289,7 +302,7 @@ TEST_F(UIInGameTest, AddSlotUsesAnOwnedBoosterOrAsksForTheBuyDialog) {
 TEST_F(UIInGameTest, AddTimeUsesStockOrEarnsOneForAnAdThroughTheRewardDialog) {
     Profile().SetMoreTimeCount(1);
     UIInGame* screen = Enter(5);
-    screen->SetLimitTime(60);
+    m_limits->SetLimitTime(60);
     ButtonBoosterBehaviour* button = screen->GetPositionBossterBtn(TypeBoosterIngame::AddTime);
     Press(button->gameObject());
     EXPECT_EQ(Profile().MoreTimeCount(), 0);

@@ -15,7 +15,7 @@ using Config = EventInGameConfig;
 class UIPopUpTakeRewardTest : public LevelUiTest {
 protected:
     UIPopUpTakeReward* OpenReward() {
-        return LevelDialogs::Open<UIPopUpTakeReward>(OstrivoConfig::UI_POPUP_TAKE_REWARD, false);
+        return LevelDialogs::Open<UIPopUpTakeReward>(m_context, OstrivoConfig::UI_POPUP_TAKE_REWARD, false);
     }
 };
 

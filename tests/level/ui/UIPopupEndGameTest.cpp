@@ -39,9 +39,8 @@ protected:
     }
 
     UIPopupEndGame* OpenDialog(bool grow) {
-        return UIPopUpManager::Instance()->CreatePopUp<UIPopupEndGame>(
-            OstrivoConfig::UI_POPUP_ENG_GAME, grow ? PopUpAppearType::ScaleSmallToBig : PopUpAppearType::None, 0.4f,
-            {0, 0, 0}, true, true, false);
+        return LevelDialogs::Open<UIPopupEndGame>(m_context, OstrivoConfig::UI_POPUP_ENG_GAME, true,
+                                                  grow ? PopUpAppearType::ScaleSmallToBig : PopUpAppearType::None);
     }
     // As the level controller shows a win.
     UIPopupEndGame* Win() {

@@ -24,8 +24,8 @@ protected:
     // As the level controller opens it.
     UIPopupTimeUp* OpenTimeUp() {
         MainGameController::SetMainGameState(GameState::Paused);
-        LevelSeams::SetPopups(nullptr);  // the scene's popup manager
-        LevelSeams::Popups().OpenTimeUp();
+        m_fake->popups = &m_scenePopups;  // the scene's popup manager
+        m_fake->OpenTimeUp();
         return Dialog<UIPopupTimeUp>(OstrivoConfig::UI_POPUP_TIME_UP);
     }
 };

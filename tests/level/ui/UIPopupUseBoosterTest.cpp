@@ -25,8 +25,8 @@ protected:
     }
     // As the level controller opens it at a fresh start.
     UIPopupUseBooster* Offer(int count) {
-        LevelSeams::SetPopups(nullptr);  // the scene's popup manager
-        LevelSeams::Popups().OpenUseBooster(count);
+        m_fake->popups = &m_scenePopups;  // the scene's popup manager
+        m_fake->OpenUseBooster(count);
         return Dialog<UIPopupUseBooster>(OstrivoConfig::UI_POPUP_USE_BOOSTER);
     }
     static bool Shown(UIPopupUseBooster* dialog, const char* path) {
