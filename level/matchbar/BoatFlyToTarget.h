@@ -1,13 +1,5 @@
 #pragma once
-
-// The boats own the size enumeration; until their header is in the tree the bar keeps the same one.
-#if __has_include("level/boat/BoatType.h")
 #include "level/boat/BoatType.h"
-#else
-namespace ostrivo {
-enum class BoatType { None = 0, Small = 1, Medium = 2, Big = 3, BoomBoat = 4 };
-}  // namespace ostrivo
-#endif
 
 namespace ostrivo {
 

@@ -73,20 +73,19 @@ void UISlotManager::Awake() {
 }
 
 void UISlotManager::OnEnable() {
-    RegisterListener(this, Config::ExtendSlotIngame, &UISlotManager::ExtendSlotList);
-    RegisterListener(this, Config::OnNewGameStart, &UISlotManager::OnNewGameStart);
+    m_listeners.Add(Config::ExtendSlotIngame, this, &UISlotManager::ExtendSlotList);
+    m_listeners.Add(Config::OnNewGameStart, this, &UISlotManager::OnNewGameStart);
     Compact();
     StartQueue();
 }
 
 void UISlotManager::OnDisable() {
-    RemoveListener(this, Config::ExtendSlotIngame, &UISlotManager::ExtendSlotList);
-    RemoveListener(this, Config::OnNewGameStart, &UISlotManager::OnNewGameStart);
+    m_listeners.Clear();
     // Its coroutines stop with the object: the insertion must not stay marked as running. The
     // icons slide to their places when the bar shows again.
     DropMergingPair(CancelInsertion());
-    std::erase_if(m_currentSlotData, [](const auto& r) { return !r; });
-    m_countSlotShowing = static_cast<int>(m_currentSlotData.size());
+    EraseMissing();
+    m_rules.Compact();
 }
 
 void UISlotManager::SetParentSlot(engine::Transform* parent) { m_parentSlot = parent; }
@@ -132,9 +131,9 @@ std::vector<BoatFlyToTarget> UISlotManager::GetListQueueSlot() const {
     return out;
 }
 
-int UISlotManager::GetFreeSlot() const { return m_maxSlotValue - static_cast<int>(m_currentSlotData.size()); }
+int UISlotManager::GetFreeSlot() const { return m_rules.FreeSlots(); }
 
-bool UISlotManager::IsFullSlot() const { return GetFreeSlot() == 0; }
+bool UISlotManager::IsFullSlot() const { return m_rules.IsFull(); }
 
 BoatTargetDataModel UISlotManager::GetRandomBoatSlot() const {
     if (m_currentSlotData.empty()) return {};
@@ -163,8 +162,7 @@ void UISlotManager::ExtendSlotList(const std::any& sender) {
         m_currentSlotData.clear();
         m_leavingSlots.clear();
         m_queueSlot.clear();
-        m_countSlotShowing = 0;
-        m_maxSlotValue = BaseSlotCount;
+        m_rules.Reset();
         m_currentLevel = LevelIndex();
         // The sixth slot is locked again: its add button is back in it.
         if (m_buttonSlot) m_buttonSlot->SetActive(true);
@@ -179,17 +177,15 @@ void UISlotManager::ExtendSlotList(const std::any& sender) {
             Drop(m_currentSlotData.back().get());
             m_currentSlotData.pop_back();
         }
+        m_rules.RemoveLast(static_cast<int>(n));
         DropMergingPair(merging);
         Compact();
-        if (m_maxSlotValue == MaxSlotCount) HideAddButton();
+        if (m_rules.MaxSlots() == MaxSlotCount) HideAddButton();
         StartQueue();
         return;
     }
     if (m_animButtonAdd) m_animButtonAdd->SetBool(OstrivoConfig::Action, false);
-    if (m_maxSlotValue <= BaseSlotCount) {
-        m_maxSlotValue += 1;
-        HideAddButton();
-    }
+    if (m_rules.AddSlot()) HideAddButton();
 }
 
 std::string UISlotManager::ParseDataToSprite(const BoatTargetDataModel& data) {
@@ -223,14 +219,25 @@ const DinoIconData* UISlotManager::ParseDataToSpineAsset(const BoatTargetDataMod
 }
 
 int UISlotManager::GetCoupleId(const BoatTargetDataModel& data) {
-    if (data.BoatColor < 0) return -2;
-    for (std::size_t i = 0; i < m_currentSlotData.size(); ++i) {
-        const auto& item = m_currentSlotData[i];
-        if (!item || !IsTwin(item->SlotData, data)) continue;
-        if (data.BoatType == BoatType::BoomBoat) PostEvent(this, Config::CheckEndGame);
-        return static_cast<int>(i);
+    const int twin = m_rules.TwinOf(data);
+    if (twin >= 0 && data.BoatType == BoatType::BoomBoat) PostEvent(this, Config::CheckEndGame);
+    return twin;
+}
+
+void UISlotManager::EraseMissing() {
+    for (std::size_t i = m_currentSlotData.size(); i-- > 0;) {
+        if (m_currentSlotData[i]) continue;
+        m_currentSlotData.erase(m_currentSlotData.begin() + static_cast<std::ptrdiff_t>(i));
+        m_rules.RemoveAt(static_cast<int>(i));
     }
-    return -2;
+}
+
+void UISlotManager::EraseIcon(const UISlotManagerItem* item) {
+    for (std::size_t i = m_currentSlotData.size(); i-- > 0;) {
+        if (m_currentSlotData[i].get() != item) continue;
+        m_currentSlotData.erase(m_currentSlotData.begin() + static_cast<std::ptrdiff_t>(i));
+        m_rules.RemoveAt(static_cast<int>(i));
+    }
 }
 
 void UISlotManager::StartQueue() {
@@ -283,9 +290,9 @@ engine::Coroutine UISlotManager::InsertSlot(BoatFlyToTarget record, int generati
         co_return;
     }
     m_insertingItem = item;
-    int index = 0;
+    const MatchBarRules::Arrival arrival = m_rules.Insert(item->SlotData);
+    const int index = arrival.index;
     if (twin >= 0) {
-        index = twin + 1;
         for (std::size_t i = index; i < m_currentSlotData.size(); ++i) {
             if (m_currentSlotData[i]) m_currentSlotData[i]->ChangePosition(+1);
         }
@@ -293,11 +300,9 @@ engine::Coroutine UISlotManager::InsertSlot(BoatFlyToTarget record, int generati
         m_insertingTwin = m_currentSlotData[twin];
         item->AddItemToSlot(index);
     } else {
-        index = static_cast<int>(m_currentSlotData.size());
         m_currentSlotData.emplace_back(item);
-        item->AddItemToSlot(m_countSlotShowing);
-        ++m_countSlotShowing;
-        if (m_countSlotShowing >= m_maxSlotValue) {
+        item->AddItemToSlot(m_rules.Occupied() - 1);
+        if (arrival.fills) {
             PostEvent(this, Config::LockAllBoatMove);
             if (generation != m_insertGeneration) co_return;
             PostEvent(this, Config::OnPopupEndGameOpen, 0);
@@ -309,7 +314,7 @@ engine::Coroutine UISlotManager::InsertSlot(BoatFlyToTarget record, int generati
 
     const bool tollgrove = GameManager::Instance()->RemoteConfigData().IsUseTollgroveFolow;
     const bool twoBoatTip = tollgrove ? (m_currentLevel == 3 || m_currentLevel == 4) : (m_currentLevel >= 0 && m_currentLevel <= 3);
-    if (twoBoatTip && m_countSlotShowing == 2) {
+    if (twoBoatTip && m_rules.Occupied() == 2) {
         PostEvent(this, Config::ChangeContentTutorial, std::string(OstrivoConfig::TextTwoBoat));
         if (generation != m_insertGeneration) co_return;
     }
@@ -334,7 +339,7 @@ engine::Coroutine UISlotManager::InsertSlot(BoatFlyToTarget record, int generati
         m_leavingSlots.push_back(m_currentSlotData[index - 1]);
         m_leavingSlots.push_back(m_currentSlotData[index]);
         m_currentSlotData.erase(m_currentSlotData.begin() + (index - 1), m_currentSlotData.begin() + index + 1);
-        --m_countSlotShowing;
+        m_rules.RemovePair(index);
     }
     m_insertingItem.Reset();
     m_insertingTwin.Reset();
@@ -364,18 +369,24 @@ engine::Coroutine UISlotManager::ActionFor(engine::Ref<engine::Animator> animato
 }
 
 void UISlotManager::WarnNearlyFull() {
-    if (m_countSlotShowing == 4) {
-        StartCoroutine(ActionFor(m_animSlotBar, kWarningSeconds));
-        Services().OnTriggerVibration();
-        if (m_currentLevel >= 5 && m_currentLevel <= 9) {
-            PostEvent(this, Config::ChangeContentTutorial, std::string(OstrivoConfig::TextStack4));
-        }
-    } else if (m_maxSlotValue == m_countSlotShowing + 1) {
-        StartCoroutine(ActionFor(m_animButtonAdd, kWarningSeconds));
-        Services().OnTriggerVibration();
-    } else if (m_countSlotShowing >= m_maxSlotValue) {
-        StartCoroutine(ActionFor(m_animSlotBar, kWarningSeconds));
-        Services().OnTriggerVibration();
+    switch (m_rules.WarningAfterArrival()) {
+        case MatchBarRules::Warning::BarNearlyFull:
+            StartCoroutine(ActionFor(m_animSlotBar, kWarningSeconds));
+            Services().OnTriggerVibration();
+            if (m_currentLevel >= 5 && m_currentLevel <= 9) {
+                PostEvent(this, Config::ChangeContentTutorial, std::string(OstrivoConfig::TextStack4));
+            }
+            break;
+        case MatchBarRules::Warning::OneSlotLeft:
+            StartCoroutine(ActionFor(m_animButtonAdd, kWarningSeconds));
+            Services().OnTriggerVibration();
+            break;
+        case MatchBarRules::Warning::BarFull:
+            StartCoroutine(ActionFor(m_animSlotBar, kWarningSeconds));
+            Services().OnTriggerVibration();
+            break;
+        case MatchBarRules::Warning::None:
+            break;
     }
 }
 
@@ -394,18 +405,19 @@ void UISlotManager::DropMergingPair(const MergingPair& pair) {
     // Still both in the bar: they leave as their merge would have made them.
     if (!pair.item || !pair.twin) return;
     if (!Contains(m_currentSlotData, pair.item.get()) || !Contains(m_currentSlotData, pair.twin.get())) return;
-    std::erase_if(m_currentSlotData, [&](const auto& r) { return r == pair.item || r == pair.twin; });
+    EraseIcon(pair.item.get());
+    EraseIcon(pair.twin.get());
     Drop(pair.item.get());
     Drop(pair.twin.get());
 }
 
 void UISlotManager::Compact() {
-    std::erase_if(m_currentSlotData, [](const auto& r) { return !r; });
+    EraseMissing();
     for (std::size_t i = 0; i < m_currentSlotData.size(); ++i) {
         UISlotManagerItem* item = m_currentSlotData[i].get();
         if (item->ItemIndex() != static_cast<int>(i)) item->ChangePosition(static_cast<int>(i) - item->ItemIndex());
     }
-    m_countSlotShowing = static_cast<int>(m_currentSlotData.size());
+    m_rules.Compact();
 }
 
 void UISlotManager::Drop(UISlotManagerItem* item) {

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "core/events/BusListeners.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 #include "level/matchbar/BoatFlyToTarget.h"
 #include "level/matchbar/IconData.h"
+#include "level/matchbar/MatchBarRules.h"
 #include "level/LevelContext.h"
 
 namespace engine {
@@ -21,13 +23,14 @@ namespace ostrivo {
 
 class UISlotManagerItem;
 
-// The match bar: every boat that leaves the board arrives here as an icon, one at a time. A twin
-// slides in next to its partner and the two vanish; any other icon takes the next free slot, and
-// a full bar loses the level. When no icon is waiting any more the bar asks for the win test.
+// The match bar on the screen: every boat that leaves the board arrives here as an icon, one at a
+// time, and the bar shows what its rules (MatchBarRules) make of it: a twin slides in next to its
+// partner and the two vanish; any other icon takes the next free slot, and a full bar loses the
+// level. When no icon is waiting any more the bar asks for the win test.
 class UISlotManager : public engine::Component, public LevelPart {
 public:
-    static constexpr int BaseSlotCount = 5;
-    static constexpr int MaxSlotCount = 6;
+    static constexpr int BaseSlotCount = MatchBarRules::BaseSlotCount;
+    static constexpr int MaxSlotCount = MatchBarRules::MaxSlotCount;
     static constexpr float MergeSeconds = 0.4f;
     static constexpr const char* SlotCategory = "UISlot";
     static constexpr const char* DefaultSlotTemplate = "UISlotManagerItem";
@@ -38,7 +41,7 @@ public:
 
     // Scene data: the bar's size at the first level of a scene visit, the icon template and holder,
     // the add-slot button with its effect and animator, the bar's animator, and the pictures.
-    void SetMaxSlotValue(int value) { m_maxSlotValue = value; }
+    void SetMaxSlotValue(int value) { m_rules.SetMaxSlots(value); }
     void SetSlotTemplate(std::string templateName) { m_prefabsSlot = std::move(templateName); }
     void SetParentSlot(engine::Transform* parent);
     void SetButtonSlot(engine::GameObject* button, engine::GameObject* particle, engine::Animator* animButtonAdd);
@@ -66,15 +69,20 @@ public:
     const DinoIconData* ParseDataToSpineAsset(const BoatTargetDataModel& data) const;
 
     // What the bar holds.
-    int MaxSlotValue() const { return m_maxSlotValue; }
+    int MaxSlotValue() const { return m_rules.MaxSlots(); }
+    const MatchBarRules& Rules() const { return m_rules; }
     std::vector<UISlotManagerItem*> CurrentSlotData() const;
-    int CountSlotShowing() const { return m_countSlotShowing; }
+    int CountSlotShowing() const { return m_rules.Occupied(); }
     bool IsSlotExcuting() const { return m_isSlotExcuting; }
     std::size_t QueueCount() const { return m_queueSlot.size(); }
 
 private:
-    // Index of the first icon with the same size and colour number; -2 for none or a pirate.
+    BusListeners m_listeners{this};
+    // Index of the first icon with the same size and colour number; -1 for none or a pirate.
     int GetCoupleId(const BoatTargetDataModel& data);
+    // Icons that went missing leave the bar and its rules alike.
+    void EraseMissing();
+    void EraseIcon(const UISlotManagerItem* item);
     engine::Coroutine RunQueue(int generation);
     engine::Coroutine InsertSlot(BoatFlyToTarget record, int generation);
     engine::Coroutine MergeTwoSlot(int k, float timeMerge);
@@ -94,11 +102,10 @@ private:
     void WarnNearlyFull();
     bool IsDino() const;
 
-    int m_maxSlotValue = BaseSlotCount;
-    std::vector<engine::Ref<UISlotManagerItem>> m_currentSlotData;
+    MatchBarRules m_rules;
+    std::vector<engine::Ref<UISlotManagerItem>> m_currentSlotData;  // one per entry of the rules, same order
     std::vector<engine::Ref<UISlotManagerItem>> m_leavingSlots;  // merged, on their way back to the pool
     std::deque<BoatFlyToTarget> m_queueSlot;
-    int m_countSlotShowing = 0;
     bool m_isSlotExcuting = false;
     bool m_hasTutorial = false;
     int m_currentLevel = 0;
