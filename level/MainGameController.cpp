@@ -59,21 +59,16 @@ void MainGameController::Awake() {
 }
 
 void MainGameController::OnEnable() {
-    RegisterListener(this, Config::OnPopupEndGameOpen, &MainGameController::OnCretePopupLose);
-    RegisterListener(this, Config::OnBoatMove, &MainGameController::SetBoatMoving);
-    RegisterListener(this, Config::OnLoadCurrentLevel, &MainGameController::LoadCurrentLevel);
-    RegisterListener(this, Config::CheckEndGame, &MainGameController::CheckMatch3Complete);
-    RegisterListener(this, Config::FindAndRemoveCoupleBoat, &MainGameController::RemoveRandomCoupleBoat);
-    RegisterListener(this, Config::OnBoatLeaveMap, &MainGameController::CheckCompleteAllBoatInMap);
+    m_listeners.Add(Config::OnPopupEndGameOpen, this, &MainGameController::OnCretePopupLose);
+    m_listeners.Add(Config::OnBoatMove, this, &MainGameController::SetBoatMoving);
+    m_listeners.Add(Config::OnLoadCurrentLevel, this, &MainGameController::LoadCurrentLevel);
+    m_listeners.Add(Config::CheckEndGame, this, &MainGameController::CheckMatch3Complete);
+    m_listeners.Add(Config::FindAndRemoveCoupleBoat, this, &MainGameController::RemoveRandomCoupleBoat);
+    m_listeners.Add(Config::OnBoatLeaveMap, this, &MainGameController::CheckCompleteAllBoatInMap);
 }
 
 void MainGameController::OnDisable() {
-    RemoveListener(this, Config::OnPopupEndGameOpen, &MainGameController::OnCretePopupLose);
-    RemoveListener(this, Config::OnBoatMove, &MainGameController::SetBoatMoving);
-    RemoveListener(this, Config::OnLoadCurrentLevel, &MainGameController::LoadCurrentLevel);
-    RemoveListener(this, Config::CheckEndGame, &MainGameController::CheckMatch3Complete);
-    RemoveListener(this, Config::FindAndRemoveCoupleBoat, &MainGameController::RemoveRandomCoupleBoat);
-    RemoveListener(this, Config::OnBoatLeaveMap, &MainGameController::CheckCompleteAllBoatInMap);
+    m_listeners.Clear();
 }
 
 void MainGameController::LoadCurrentLevel(const std::any& sender) {

@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "core/events/BusListeners.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 #include "level/GameState.h"
@@ -86,6 +87,7 @@ public:
     const std::string& LevelPlayType() const { return m_levelPlayType; }
 
 private:
+    BusListeners m_listeners{this};
     engine::Coroutine WinRoutine(float delay, int load);
     // Counts a boat leaving the board once; pirates never count.
     void CountBoatOffBoard(int boatOder, bool isPirate);

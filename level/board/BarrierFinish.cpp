@@ -14,11 +14,11 @@ namespace ostrivo {
 void BarrierFinish::SetAnimator(engine::Animator* animator) { m_animBarrier = animator; }
 
 void BarrierFinish::OnEnable() {
-    RegisterListener(this, EventInGameConfig::OnNewGameStart, &BarrierFinish::OnNewGameStart);
+    m_listeners.Add(EventInGameConfig::OnNewGameStart, this, &BarrierFinish::OnNewGameStart);
 }
 
 void BarrierFinish::OnDisable() {
-    RemoveListener(this, EventInGameConfig::OnNewGameStart, &BarrierFinish::OnNewGameStart);
+    m_listeners.Clear();
 }
 
 void BarrierFinish::Prune() {

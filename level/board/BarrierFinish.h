@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "core/events/BusListeners.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 
@@ -26,6 +27,7 @@ public:
     int CountTrigger();
 
 private:
+    BusListeners m_listeners{this};
     void SetOpen(bool open);
     // A collider that left the world (switched off, pooled, destroyed) sends no exit: forget it.
     void Prune();

@@ -97,11 +97,11 @@ void BoardChannel::Awake() {
 }
 
 void BoardChannel::OnEnable() {
-    RegisterListener(this, EventInGameConfig::OnNewGameStart, &BoardChannel::OnNewGameStart);
+    m_listeners.Add(EventInGameConfig::OnNewGameStart, this, &BoardChannel::OnNewGameStart);
 }
 
 void BoardChannel::OnDisable() {
-    RemoveListener(this, EventInGameConfig::OnNewGameStart, &BoardChannel::OnNewGameStart);
+    m_listeners.Clear();
 }
 
 void BoardChannel::OnNewGameStart() { LayoutFromBoard(); }

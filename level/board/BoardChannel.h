@@ -1,6 +1,7 @@
 #pragma once
 #include <utility>
 
+#include "core/events/BusListeners.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 #include "level/LevelContext.h"
@@ -62,6 +63,7 @@ public:
     engine::GameObject* fenceBottom() const;
 
 private:
+    BusListeners m_listeners{this};
     engine::GameObject* MakeTrigger(const char* name, const char* tag);
     static void Place(engine::GameObject* go, float x, float z, float width, float length);
 

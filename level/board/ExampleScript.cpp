@@ -23,11 +23,11 @@ void ExampleScript::Start() {
 }
 
 void ExampleScript::OnEnable() {
-    RegisterListener(this, EventInGameConfig::OnNewGameStart, &ExampleScript::OnNewGameStart);
+    m_listeners.Add(EventInGameConfig::OnNewGameStart, this, &ExampleScript::OnNewGameStart);
 }
 
 void ExampleScript::OnDisable() {
-    RemoveListener(this, EventInGameConfig::OnNewGameStart, &ExampleScript::OnNewGameStart);
+    m_listeners.Clear();
 }
 
 void ExampleScript::OnNewGameStart() {

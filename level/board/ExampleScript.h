@@ -1,4 +1,5 @@
 #pragma once
+#include "core/events/BusListeners.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Coroutine.h"
 #include "engine/runtime/Object.h"
@@ -26,6 +27,7 @@ public:
     void OnNewGameStart();
 
 private:
+    BusListeners m_listeners{this};
     engine::Coroutine PlaceTrigger();
 
     engine::Ref<engine::Transform> m_trigerBoatOutMap;

@@ -23,11 +23,11 @@ void SharkBehaviours::Start() {
 }
 
 void SharkBehaviours::OnEnable() {
-    RegisterListener(this, EventInGameConfig::OnNewGameStart, &SharkBehaviours::OnNewGameStart);
+    m_listeners.Add(EventInGameConfig::OnNewGameStart, this, &SharkBehaviours::OnNewGameStart);
 }
 
 void SharkBehaviours::OnDisable() {
-    RemoveListener(this, EventInGameConfig::OnNewGameStart, &SharkBehaviours::OnNewGameStart);
+    m_listeners.Clear();
     ReleaseExplosion();
 }
 

@@ -4,6 +4,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "core/events/BusListeners.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 
@@ -45,6 +46,7 @@ public:
     static float HeadingFor(const glm::vec3& direction);
 
 private:
+    BusListeners m_listeners{this};
     void ChooseNextWaypoint();
     void Wreck(engine::GameObject& boatObject);
     void ReleaseExplosion();

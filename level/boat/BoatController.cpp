@@ -395,19 +395,15 @@ void BoatController::InitCollisionState() {
 }
 
 void BoatController::OnEnable() {
-    RegisterListener(this, Events::LockAllBoatMove, &BoatController::OnGameEnded);
-    RegisterListener(this, Events::OnChangeBoatColor, &BoatController::LoadBoatColor);
-    RegisterListener(this, Events::RemoveBoatTutorial, &BoatController::RemoveBoatTutorial);
-    RegisterListener(this, Events::LoadNextTutorial, &BoatController::CheckShowTutorialBoat);
-    RegisterListener(this, Events::DisableOtherBoatDirection, &BoatController::DisableBoatDirrection);
+    m_listeners.Add(Events::LockAllBoatMove, this, &BoatController::OnGameEnded);
+    m_listeners.Add(Events::OnChangeBoatColor, this, &BoatController::LoadBoatColor);
+    m_listeners.Add(Events::RemoveBoatTutorial, this, &BoatController::RemoveBoatTutorial);
+    m_listeners.Add(Events::LoadNextTutorial, this, &BoatController::CheckShowTutorialBoat);
+    m_listeners.Add(Events::DisableOtherBoatDirection, this, &BoatController::DisableBoatDirrection);
 }
 
 void BoatController::OnDisable() {
-    RemoveListener(this, Events::LockAllBoatMove, &BoatController::OnGameEnded);
-    RemoveListener(this, Events::OnChangeBoatColor, &BoatController::LoadBoatColor);
-    RemoveListener(this, Events::RemoveBoatTutorial, &BoatController::RemoveBoatTutorial);
-    RemoveListener(this, Events::LoadNextTutorial, &BoatController::CheckShowTutorialBoat);
-    RemoveListener(this, Events::DisableOtherBoatDirection, &BoatController::DisableBoatDirrection);
+    m_listeners.Clear();
 }
 
 void BoatController::OnDespawned() {

@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "core/events/BusListeners.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 #include "engine/runtime/Painter.h"
@@ -196,6 +197,7 @@ public:
     bool CanTakeTap() const;
 
 private:
+    BusListeners m_listeners{this};
     // Template values.
     bool m_isSecondBoat = false;
 

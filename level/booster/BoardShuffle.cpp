@@ -30,13 +30,12 @@ bool Present(const BoatController* boat) {
 }  // namespace
 
 void BoardShuffle::OnEnable() {
-    RegisterListener(this, Events::MixAllBoatInmap, &BoardShuffle::MixBoatsPosition);
-    RegisterListener(this, Events::RemoveRandomCoupleBoat, &BoardShuffle::OnRemoveRandomCouple);
+    m_listeners.Add(Events::MixAllBoatInmap, this, &BoardShuffle::MixBoatsPosition);
+    m_listeners.Add(Events::RemoveRandomCoupleBoat, this, &BoardShuffle::OnRemoveRandomCouple);
 }
 
 void BoardShuffle::OnDisable() {
-    RemoveListener(this, Events::MixAllBoatInmap, &BoardShuffle::MixBoatsPosition);
-    RemoveListener(this, Events::RemoveRandomCoupleBoat, &BoardShuffle::OnRemoveRandomCouple);
+    m_listeners.Clear();
 }
 
 void BoardShuffle::SyncBoatList() {

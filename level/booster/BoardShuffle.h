@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/events/BusListeners.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 #include "level/boat/BoatType.h"
@@ -53,6 +54,7 @@ public:
     std::vector<BoatController*> ShuffleCandidates(BoatType size);
 
 private:
+    BusListeners m_listeners{this};
     engine::Coroutine ShuffleSize(BoatType size);
     engine::Coroutine FreeBoatsInOrder();
     engine::Coroutine SwapLater(engine::Ref<BoatController> boat1, engine::Ref<BoatController> boat2);

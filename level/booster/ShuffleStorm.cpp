@@ -99,11 +99,11 @@ ShuffleStorm* ShuffleStorm::Create(engine::Transform* parent) {
 }
 
 void ShuffleStorm::OnEnable() {
-    RegisterListener(this, Events::MixAllBoatInmap, &ShuffleStorm::MoveParticleWithSin);
+    m_listeners.Add(Events::MixAllBoatInmap, this, &ShuffleStorm::MoveParticleWithSin);
 }
 
 void ShuffleStorm::OnDisable() {
-    RemoveListener(this, Events::MixAllBoatInmap, &ShuffleStorm::MoveParticleWithSin);
+    m_listeners.Clear();
 }
 
 void ShuffleStorm::MoveParticleWithSin(const std::any&) {

@@ -4,6 +4,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "core/events/BusListeners.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 #include "engine/tween/AnimationCurve.h"
@@ -66,6 +67,7 @@ public:
     bool IsRunning() const { return m_running; }
 
 private:
+    BusListeners m_listeners{this};
     void Swirl();
     void Land();
     void OnStormArrived();

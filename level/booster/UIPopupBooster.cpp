@@ -29,13 +29,13 @@ void UIPopupBooster::OnLayoutLoaded(engine::Layout& layout) {
 }
 
 void UIPopupBooster::OnEnable() {
-    RegisterListener(this, EventInGameConfig::CoupleBoatRemoved, &UIPopupBooster::FadeOut);
+    m_listeners.Add(EventInGameConfig::CoupleBoatRemoved, this, &UIPopupBooster::FadeOut);
     m_fadingOut = false;
     m_routine = StartCoroutine(ShowRoutine());
 }
 
 void UIPopupBooster::OnDisable() {
-    RemoveListener(this, EventInGameConfig::CoupleBoatRemoved, &UIPopupBooster::FadeOut);
+    m_listeners.Clear();
     engine::TweenManager& tweens = engine::TweenModule::Get();
     if (background) tweens.Kill(background.get());
     if (blackPanel) tweens.Kill(blackPanel.get());

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/BusListeners.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 #include "engine/ui/LayoutHooks.h"
@@ -43,6 +44,7 @@ public:
     bool IsFadingOut() const { return m_fadingOut; }
 
 private:
+    BusListeners m_listeners{this};
     engine::Coroutine ShowRoutine();
     void BeginFadeOut();
     void SwitchOff();

@@ -106,12 +106,12 @@ void UIPopupBuyBooster::OnLayoutLoaded(engine::Layout& layout) {
 void UIPopupBuyBooster::Start() { UIPopUp::Start(); }
 
 void UIPopupBuyBooster::OnEnable() {
-    RegisterListener(this, Events::UpdateBuyBoosterPopup, &UIPopupBuyBooster::RefreshView);
+    m_listeners.Add(Events::UpdateBuyBoosterPopup, this, &UIPopupBuyBooster::RefreshView);
     UIPopUp::OnEnable();
 }
 
 void UIPopupBuyBooster::OnDisable() {
-    RemoveListener(this, Events::UpdateBuyBoosterPopup, &UIPopupBuyBooster::RefreshView);
+    m_listeners.Clear();
     m_inited = false;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/events/BusListeners.h"
 #include "core/config/TypeBoosterIngame.h"
 #include "core/dialogs/UIPopUp.h"
 #include "engine/runtime/Painter.h"
@@ -74,6 +75,7 @@ public:
     static int OwnedCount(TypeBoosterIngame type);
 
 private:
+    BusListeners m_listeners{this};
     // The booster works on the board; `refund` gives back what was paid if it turns out to do
     // nothing there.
     void TakeEffect(std::function<void()> refund);

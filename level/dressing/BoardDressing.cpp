@@ -92,11 +92,11 @@ engine::GameObject* MakeExplosion(engine::Transform* parent) {
 }  // namespace
 
 void BoardDressing::OnEnable() {
-    RegisterListener(this, EventInGameConfig::OnNewGameStart, &BoardDressing::OnNewGameStart);
+    m_listeners.Add(EventInGameConfig::OnNewGameStart, this, &BoardDressing::OnNewGameStart);
 }
 
 void BoardDressing::OnDisable() {
-    RemoveListener(this, EventInGameConfig::OnNewGameStart, &BoardDressing::OnNewGameStart);
+    m_listeners.Clear();
 }
 
 void BoardDressing::OnNewGameStart(const std::any&) { DressBoard(); }

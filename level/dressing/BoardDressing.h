@@ -7,6 +7,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "core/events/BusListeners.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 
@@ -60,6 +61,7 @@ public:
     static void RegisterTemplates(engine::Templates& templates);
 
 private:
+    BusListeners m_listeners{this};
     void PlaceSharks();
     void AddBobbing();
     std::optional<std::string> ReadMapFile(const std::string& name) const;

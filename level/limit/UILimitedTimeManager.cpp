@@ -57,25 +57,18 @@ std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_stri
 }  // namespace
 
 void UILimitedTimeManager::OnEnable() {
-    RegisterListener(this, Config::OnBoosterAddTime, &UILimitedTimeManager::AddTimeToTimeProgress);
-    RegisterListener(this, Config::OnBoatMove, &UILimitedTimeManager::OnBoatMove);
-    RegisterListener(this, Config::CheckEndGame, &UILimitedTimeManager::CheckEndGameStep);
-    RegisterListener(this, Config::OnBoatStopMove, &UILimitedTimeManager::CheckEndGameStep);
-    RegisterListener(this, Config::AddStepLeft, &UILimitedTimeManager::DisplayStepLeft);
-    RegisterListener(this, Config::OnNewGameStart, &UILimitedTimeManager::OnNewGameStart);
-    RegisterListener(this, Config::OnDisableButtonInGame, &UILimitedTimeManager::PauseLimitTime);
-    RegisterListener(this, Config::OnDisableTutorial, &UILimitedTimeManager::HideTutorial);
+    m_listeners.Add(Config::OnBoosterAddTime, this, &UILimitedTimeManager::AddTimeToTimeProgress);
+    m_listeners.Add(Config::OnBoatMove, this, &UILimitedTimeManager::OnBoatMove);
+    m_listeners.Add(Config::CheckEndGame, this, &UILimitedTimeManager::CheckEndGameStep);
+    m_listeners.Add(Config::OnBoatStopMove, this, &UILimitedTimeManager::CheckEndGameStep);
+    m_listeners.Add(Config::AddStepLeft, this, &UILimitedTimeManager::DisplayStepLeft);
+    m_listeners.Add(Config::OnNewGameStart, this, &UILimitedTimeManager::OnNewGameStart);
+    m_listeners.Add(Config::OnDisableButtonInGame, this, &UILimitedTimeManager::PauseLimitTime);
+    m_listeners.Add(Config::OnDisableTutorial, this, &UILimitedTimeManager::HideTutorial);
 }
 
 void UILimitedTimeManager::OnDisable() {
-    RemoveListener(this, Config::OnBoosterAddTime, &UILimitedTimeManager::AddTimeToTimeProgress);
-    RemoveListener(this, Config::OnBoatMove, &UILimitedTimeManager::OnBoatMove);
-    RemoveListener(this, Config::CheckEndGame, &UILimitedTimeManager::CheckEndGameStep);
-    RemoveListener(this, Config::OnBoatStopMove, &UILimitedTimeManager::CheckEndGameStep);
-    RemoveListener(this, Config::AddStepLeft, &UILimitedTimeManager::DisplayStepLeft);
-    RemoveListener(this, Config::OnNewGameStart, &UILimitedTimeManager::OnNewGameStart);
-    RemoveListener(this, Config::OnDisableButtonInGame, &UILimitedTimeManager::PauseLimitTime);
-    RemoveListener(this, Config::OnDisableTutorial, &UILimitedTimeManager::HideTutorial);
+    m_listeners.Clear();
 }
 
 void UILimitedTimeManager::BindHandlers(engine::LayoutBinder& binder) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/events/BusListeners.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 #include "engine/anim/Signal.h"
@@ -109,6 +110,7 @@ public:
     int TotalStep() const { return m_totalStepLimit; }
 
 private:
+    BusListeners m_listeners{this};
     void CheckFirstTimeShowTutorial(TypePlay type);
     engine::Coroutine ShowTutorialAfter(float seconds);
     void ShowTutorial();

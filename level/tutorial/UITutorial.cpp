@@ -89,21 +89,16 @@ void UITutorial::Start() {
 }
 
 void UITutorial::OnEnable() {
-    RegisterListener(this, Events::OnDisableTutorial, &UITutorial::DisableTutorial);
-    RegisterListener(this, Events::OnNewGameStart, &UITutorial::OnStartNewLevel);
-    RegisterListener(this, Events::ChangeContentTutorial, &UITutorial::ChangeContentTutorial);
-    RegisterListener(this, Events::ChangeTutorialPos, &UITutorial::ChangeTutorialPos);
-    RegisterListener(this, Events::OnCreateBoatTutorial, &UITutorial::CreateTutorialInThis);
-    RegisterListener(this, Events::SetDelayLoadTutorial, &UITutorial::SetDelayShowTut);
+    m_listeners.Add(Events::OnDisableTutorial, this, &UITutorial::DisableTutorial);
+    m_listeners.Add(Events::OnNewGameStart, this, &UITutorial::OnStartNewLevel);
+    m_listeners.Add(Events::ChangeContentTutorial, this, &UITutorial::ChangeContentTutorial);
+    m_listeners.Add(Events::ChangeTutorialPos, this, &UITutorial::ChangeTutorialPos);
+    m_listeners.Add(Events::OnCreateBoatTutorial, this, &UITutorial::CreateTutorialInThis);
+    m_listeners.Add(Events::SetDelayLoadTutorial, this, &UITutorial::SetDelayShowTut);
 }
 
 void UITutorial::OnDisable() {
-    RemoveListener(this, Events::OnDisableTutorial, &UITutorial::DisableTutorial);
-    RemoveListener(this, Events::OnNewGameStart, &UITutorial::OnStartNewLevel);
-    RemoveListener(this, Events::ChangeContentTutorial, &UITutorial::ChangeContentTutorial);
-    RemoveListener(this, Events::ChangeTutorialPos, &UITutorial::ChangeTutorialPos);
-    RemoveListener(this, Events::OnCreateBoatTutorial, &UITutorial::CreateTutorialInThis);
-    RemoveListener(this, Events::SetDelayLoadTutorial, &UITutorial::SetDelayShowTut);
+    m_listeners.Clear();
 }
 
 void UITutorial::Update() {

@@ -6,6 +6,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "core/events/BusListeners.h"
 #include "core/config/HitDirection.h"
 #include "core/config/PosTargetTutorial.h"
 #include "engine/runtime/Component.h"
@@ -92,6 +93,7 @@ public:
     const std::string& HandAnimation() const { return m_handAnimation; }
 
 private:
+    BusListeners m_listeners{this};
     engine::Coroutine IEShowTutorialContent();
     engine::Coroutine HideBoxAfter(float seconds);
     engine::Coroutine TutorialActive();

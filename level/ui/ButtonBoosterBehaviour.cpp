@@ -83,12 +83,12 @@ void ButtonBoosterBehaviour::OnLayoutLoaded(engine::Layout& /*layout*/) {
 }
 
 void ButtonBoosterBehaviour::OnEnable() {
-    RegisterListener(this, EventInGameConfig::OnUpdateBoosterTime, &ButtonBoosterBehaviour::RefreshView);
+    m_listeners.Add(EventInGameConfig::OnUpdateBoosterTime, this, &ButtonBoosterBehaviour::RefreshView);
     RefreshView();
 }
 
 void ButtonBoosterBehaviour::OnDisable() {
-    RemoveListener(this, EventInGameConfig::OnUpdateBoosterTime, &ButtonBoosterBehaviour::RefreshView);
+    m_listeners.Clear();
 }
 
 void ButtonBoosterBehaviour::RefreshView(const std::any& /*sender*/) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/events/BusListeners.h"
 #include "core/config/TypeBoosterIngame.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
@@ -51,6 +52,7 @@ public:
     bool IsCountBadgeShown() const;
 
 private:
+    BusListeners m_listeners{this};
     engine::Ref<engine::Text> m_txtBoosterValue;
     std::array<engine::Ref<engine::GameObject>, 2> m_objectTypeUnlock;
 };

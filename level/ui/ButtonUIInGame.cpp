@@ -16,13 +16,12 @@ void ButtonUIInGame::Awake() {
 }
 
 void ButtonUIInGame::OnEnable() {
-    RegisterListener(this, EventInGameConfig::OnDisableButtonInGame, &ButtonUIInGame::OnDisableButton);
-    RegisterListener(this, EventInGameConfig::OnEnableButtonInGame, &ButtonUIInGame::OnEnableButton);
+    m_listeners.Add(EventInGameConfig::OnDisableButtonInGame, this, &ButtonUIInGame::OnDisableButton);
+    m_listeners.Add(EventInGameConfig::OnEnableButtonInGame, this, &ButtonUIInGame::OnEnableButton);
 }
 
 void ButtonUIInGame::OnDisable() {
-    RemoveListener(this, EventInGameConfig::OnDisableButtonInGame, &ButtonUIInGame::OnDisableButton);
-    RemoveListener(this, EventInGameConfig::OnEnableButtonInGame, &ButtonUIInGame::OnEnableButton);
+    m_listeners.Clear();
 }
 
 void ButtonUIInGame::OnDisableButton(const std::any& /*sender*/) {

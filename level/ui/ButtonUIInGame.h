@@ -2,6 +2,7 @@
 #include <any>
 #include <vector>
 
+#include "core/events/BusListeners.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 
@@ -23,6 +24,7 @@ public:
     int m_buttonCount = 0;
 
 private:
+    BusListeners m_listeners{this};
     std::vector<engine::Ref<ButtonBehaviour>> m_arrayButtonUI;
 };
 
