@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/runtime/Object.h"
+#include "level/LevelBoatSpeeds.h"
 
 namespace engine {
 class Camera;
@@ -56,7 +57,9 @@ public:
     engine::Ref<ShuffleStorm> Storm;
     engine::Ref<UITutorial> Tutorial;
 
-    // Units per physics step; the screen sets the theme's speed before the board is placed.
+    // The themes' boat speeds (designer data, read by the scene builder), and the one in use:
+    // units per physics step, set by the screen from the theme before the board is placed.
+    LevelBoatSpeeds BoatSpeeds;
     float BoatMoveSpeed = 0.17f;
 };
 

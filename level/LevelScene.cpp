@@ -168,6 +168,7 @@ void BuildLevelScene(std::shared_ptr<LevelServices> services) {
     std::shared_ptr<GameLevelServices> gameServices;
     if (!services) services = gameServices = std::make_shared<GameLevelServices>();
     auto context = std::make_shared<LevelContext>(std::move(services));
+    context->BoatSpeeds = LevelBoatSpeeds::Load();
     if (gameServices) gameServices->SetContext(context);
     context->Controller = controller;
     context->Bar = bar;

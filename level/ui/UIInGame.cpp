@@ -182,26 +182,19 @@ void UIInGame::SetMapMetrics(int widthRatio, float mapRatioScale) {
 void UIInGame::OnEnable() {
     LoadGamePlayType();
     using C = EventInGameConfig;
-    RegisterListener(this, C::OnCreateIconFinish, &UIInGame::OnCreateIconFinish);
-    RegisterListener(this, C::OnCreateIconCrash, &UIInGame::OnCreateIconCrash);
-    RegisterListener(this, C::OnCloundClose, &UIInGame::OnCloundClose);
-    RegisterListener(this, C::OnCloundOpen, &UIInGame::OnCloundOpen);
-    RegisterListener(this, C::OnNewGameStart, &UIInGame::OnNewGameStart);
-    RegisterListener(this, C::OnOpenPopupDecorate, &UIInGame::OnButtonDecorate);
-    RegisterListener(this, C::OnActiveButonFence, &UIInGame::OnActiveButtonFence);
-    RegisterListener(this, C::OnActiveButonShark, &UIInGame::OnActiveButtonShark);
+    m_listeners.Add(C::OnCreateIconFinish, this, &UIInGame::OnCreateIconFinish);
+    m_listeners.Add(C::OnCreateIconCrash, this, &UIInGame::OnCreateIconCrash);
+    m_listeners.Add(C::OnCloundClose, this, &UIInGame::OnCloundClose);
+    m_listeners.Add(C::OnCloundOpen, this, &UIInGame::OnCloundOpen);
+    m_listeners.Add(C::OnNewGameStart, this, &UIInGame::OnNewGameStart);
+    m_listeners.Add(C::OnOpenPopupDecorate, this, &UIInGame::OnButtonDecorate);
+    m_listeners.Add(C::OnActiveButonFence, this, &UIInGame::OnActiveButtonFence);
+    m_listeners.Add(C::OnActiveButonShark, this, &UIInGame::OnActiveButtonShark);
 }
 
 void UIInGame::OnDisable() {
     using C = EventInGameConfig;
-    RemoveListener(this, C::OnCreateIconFinish, &UIInGame::OnCreateIconFinish);
-    RemoveListener(this, C::OnCreateIconCrash, &UIInGame::OnCreateIconCrash);
-    RemoveListener(this, C::OnCloundClose, &UIInGame::OnCloundClose);
-    RemoveListener(this, C::OnCloundOpen, &UIInGame::OnCloundOpen);
-    RemoveListener(this, C::OnNewGameStart, &UIInGame::OnNewGameStart);
-    RemoveListener(this, C::OnOpenPopupDecorate, &UIInGame::OnButtonDecorate);
-    RemoveListener(this, C::OnActiveButonFence, &UIInGame::OnActiveButtonFence);
-    RemoveListener(this, C::OnActiveButonShark, &UIInGame::OnActiveButtonShark);
+    m_listeners.Clear();
 }
 
 void UIInGame::Start() {
@@ -226,7 +219,7 @@ void UIInGame::Update() {
 
 void UIInGame::LoadGamePlayType() {
     m_isGamePlayDino = ProfileManager::Instance()->IsUseSpine2D();
-    Level().BoatMoveSpeed = m_isGamePlayDino ? BoatSpeedDino : BoatSpeedBoat;
+    Level().BoatMoveSpeed = Level().BoatSpeeds.For(m_isGamePlayDino);
 }
 
 void UIInGame::SetupBanner() {

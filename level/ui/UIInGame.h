@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "core/events/BusListeners.h"
 #include "core/config/TypeBoosterIngame.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
@@ -41,8 +42,6 @@ public:
     static constexpr const char* LayoutPath = "UI/UI_InGame";
     static constexpr const char* EmotionTemplate = "UIEmotionIcon";
     static constexpr const char* EmotionCategory = "UIEmotion";
-    static constexpr float BoatSpeedBoat = 0.27f;
-    static constexpr float BoatSpeedDino = 0.22f;
     static constexpr float CameraZoomOut = 13;
     static constexpr float CameraZoomDelay = 0.5f;
     static constexpr float CameraZoomSeconds = 2;
@@ -126,6 +125,7 @@ public:
     static float CameraSizeForWidth(int widthRatio);
 
 private:
+    BusListeners m_listeners{this};
     void PostTip(const char* text, bool moveTip);
     void ShowEmotion(const std::any& sender, const std::vector<std::string>& pictures);
     void OpenLevelDialog(const char* path);
