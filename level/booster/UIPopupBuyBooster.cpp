@@ -23,6 +23,8 @@
 #include "level/LevelServices.h"
 #include "level/booster/BoosterInGameController.h"
 #include "services/TrackingManager.h"
+#include "services/TrackingEventName.h"
+#include "services/TrackingEventParameterValue.h"
 
 namespace ostrivo {
 namespace {
@@ -202,9 +204,9 @@ void UIPopupBuyBooster::OnButtonWatchAds() {
             UIPopupBuyBooster* dialog = self.get();
             if (!dialog) return;
             dialog->TakeEffect({});
-            dialog->Services().LogEvent("ingame_booster_" + lower);
+            dialog->Services().LogEvent(TrackingEventParameterValue::INGAME_BOOSTER + lower);
         },
-        {}, "view_ads_to_use_booster_" + lower, true);
+        {}, TrackingEventName::VIEW_ADS_TO_USE_BOOSTER + lower, true);
 }
 
 void UIPopupBuyBooster::OnButtonClose() {

@@ -31,6 +31,7 @@
 #include "level/LevelServices.h"
 #include "level/ui/UIInGame.h"
 #include "level/boat/BoatTutorialData.h"
+#include "services/TrackingEventName.h"
 
 namespace ostrivo {
 namespace {
@@ -111,7 +112,7 @@ void UITutorial::Update() {
         engine::Preferences* prefs = SaveSetting::Prefs();
         if (prefs && KSPlayerPrefsDefine::GetInt(*prefs, KSPlayerPrefsDefine::FIRST_TIME_PLAY_GAME_ACTION) == 0) {
             prefs->SetInt(KSPlayerPrefsDefine::FIRST_TIME_PLAY_GAME_ACTION, 1);
-            Services().LogEvent("first_game_start_action");
+            Services().LogEvent(TrackingEventName::FIRST_GAME_START_ACTION);
         }
     }
 }

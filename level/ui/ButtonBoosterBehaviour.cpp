@@ -17,6 +17,7 @@
 #include "level/booster/BoosterInGameController.h"
 #include "level/ui/LevelDialogs.h"
 #include "level/ui/UIPopUpTakeReward.h"
+#include "services/TrackingEventParameterValue.h"
 
 namespace ostrivo {
 namespace {
@@ -187,9 +188,9 @@ void ButtonBoosterBehaviour::OnButtonAddTime() {
                 self->RefreshView();
                 MainGameController::SetMainGameState(GameState::Playing);
             }
-            self->Services().LogBoosterEarn(TypeBoosterIngame::AddTime, 1, "ads", 1);
+            self->Services().LogBoosterEarn(TypeBoosterIngame::AddTime, 1, TrackingEventParameterValue::ADS, 1);
         },
-        {}, "ingame_booster_" + LowerName(m_typeOfBosster), true);
+        {}, TrackingEventParameterValue::INGAME_BOOSTER + LowerName(m_typeOfBosster), true);
 }
 
 }  // namespace ostrivo

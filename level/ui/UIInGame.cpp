@@ -36,6 +36,9 @@
 #include "level/ui/LevelDialogs.h"
 #include "level/ui/LevelTransition.h"
 #include "level/ui/LevelUiFeatures.h"
+#include "services/TrackingEventName.h"
+#include "services/TrackingEventParameterName.h"
+#include "services/TrackingEventParameterValue.h"
 
 namespace ostrivo {
 namespace {
@@ -424,26 +427,26 @@ void UIInGame::OnButtonShop() {
     if (!LevelUiFeatures::Shop) return;
     Services().PlayButtonSoundEx();
     OpenLevelDialog(OstrivoConfig::UI_POPUP_SHOP);
-    Services().LogAccumulatedEvent("maingame_button_click", {{"location", "shop"}});
+    Services().LogAccumulatedEvent(TrackingEventName::MAINGAME_BUTTON_CLICK, {{TrackingEventParameterName::LOCATION, TrackingEventParameterValue::SHOP}});
 }
 
 void UIInGame::OnButtonDailyReward() {
     if (!LevelUiFeatures::DailyReward) return;
     Services().PlayButtonSoundEx();
     OpenLevelDialog(OstrivoConfig::UI_POPUP_DAILYREWARD);
-    Services().LogAccumulatedEvent("maingame_button_click", {{"location", "daily_reward"}});
+    Services().LogAccumulatedEvent(TrackingEventName::MAINGAME_BUTTON_CLICK, {{TrackingEventParameterName::LOCATION, TrackingEventParameterValue::DAILY_REWARD}});
 }
 
 void UIInGame::OnButtonReplay() {
     Services().ShowInterstitialAdsBoat();
     Services().PlayButtonSoundEx();
-    Services().LogAccumulatedEvent("maingame_button_click", {{"location", "replay"}});
+    Services().LogAccumulatedEvent(TrackingEventName::MAINGAME_BUTTON_CLICK, {{TrackingEventParameterName::LOCATION, TrackingEventParameterValue::REPLAY}});
 }
 
 void UIInGame::OnButtonDecorate() {
     Services().PlayButtonSoundEx();
     Services().LoadMiniGame();
-    Services().LogAccumulatedEvent("maingame_button_click", {{"location", "decorate"}});
+    Services().LogAccumulatedEvent(TrackingEventName::MAINGAME_BUTTON_CLICK, {{TrackingEventParameterName::LOCATION, TrackingEventParameterValue::DECORATE}});
 }
 
 void UIInGame::OnButtonChallenge() { Services().PlayButtonSoundEx(); }

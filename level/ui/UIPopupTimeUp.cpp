@@ -14,6 +14,9 @@
 #include "level/LevelServices.h"
 #include "level/ui/LevelDialogs.h"
 #include "level/ui/LevelTransition.h"
+#include "services/TrackingEventName.h"
+#include "services/TrackingEventParameterName.h"
+#include "services/TrackingEventParameterValue.h"
 
 namespace ostrivo {
 
@@ -102,7 +105,7 @@ void UIPopupTimeUp::OnButtonOutTimeAds() {
 
 void UIPopupTimeUp::OnButtonNoThanks() {
     Services().PlayButtonSoundEx();
-    Services().LogEvent("game_result_action", {{"location", "home"}});
+    Services().LogEvent(TrackingEventName::GAME_RESULT_ACTION, {{TrackingEventParameterName::LOCATION, TrackingEventParameterValue::HOME}});
     LevelTransition::CloseClouds(this);
     LevelTransition::After(this, LevelTransition::HomeDelay, [context = Context()] {
         context->Services.ShowInterstitialAdsBoat();

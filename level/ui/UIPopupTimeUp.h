@@ -5,6 +5,7 @@
 #include "core/dialogs/UIPopUp.h"
 #include "level/LevelServices.h"
 #include "level/LevelContext.h"
+#include "services/TrackingEventParameterValue.h"
 
 namespace engine {
 class GameObject;
@@ -17,7 +18,7 @@ namespace ostrivo {
 // or a rewarded ad; or home.
 class UIPopupTimeUp : public UIPopUp, public LevelTimeUpDialog, public LevelPart {
 public:
-    static constexpr const char* CurrencyName = "booster_addtime";
+    static constexpr const char* CurrencyName = TrackingEventParameterValue::BOOSTERADD_TIME;
 
     int m_coinUseMoreTime = 1500;
 
