@@ -196,7 +196,6 @@ void UIInGame::OnEnable() {
 }
 
 void UIInGame::OnDisable() {
-    using C = EventInGameConfig;
     m_listeners.Clear();
 }
 

@@ -22,7 +22,7 @@ public:
 
     void OnEnable() override {
         m_listeners.Add(kPing, this, &Listener::OnPing);
-        m_listeners.Add(KSEventID::FacebookLogOut, [this](const std::any&) { ++heardKs; });
+        m_listeners.Add(KSEventID::FacebookLogOut, EventDispatcher::Callback::Unique([this](const std::any&) { ++heardKs; }));
     }
     void OnDisable() override { m_listeners.Clear(); }
 
