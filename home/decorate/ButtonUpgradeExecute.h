@@ -6,7 +6,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 #include "engine/ui/LayoutHooks.h"
-#include "home/HomeBusListeners.h"
+#include "core/events/BusListeners.h"
 
 namespace engine {
 class GameObject;
@@ -53,7 +53,7 @@ private:
     int CurrentItemCount() const;
 
     std::shared_ptr<HomeContext> m_context;
-    HomeBusListeners m_listeners{this};
+    BusListeners m_listeners{this};
     engine::Ref<engine::Text> m_txtZone;
     engine::Ref<engine::Text> m_txtProgressValue;
     engine::Ref<engine::RectTransform> m_imgProgress;

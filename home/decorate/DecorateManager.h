@@ -6,7 +6,7 @@
 #include "core/data/ListDecorateItemDataModel.h"
 #include "core/dialogs/UIPopUp.h"
 #include "engine/runtime/Object.h"
-#include "home/HomeBusListeners.h"
+#include "core/events/BusListeners.h"
 
 namespace engine {
 class GameObject;
@@ -56,7 +56,7 @@ private:
     void LoadNextItemDecor();
 
     std::shared_ptr<HomeContext> m_context;
-    HomeBusListeners m_listeners{this};
+    BusListeners m_listeners{this};
     std::vector<engine::Ref<ItemDecorateHome>> m_arrayItemsDecorate;
     engine::Ref<engine::GameObject> m_btnBack;
     std::vector<DecorateItemDataModel> m_ListDecorateDataModel;

@@ -7,7 +7,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 #include "engine/ui/LayoutHooks.h"
-#include "home/HomeBusListeners.h"
+#include "core/events/BusListeners.h"
 #include "home/decorate/DecorateMapDataModel.h"
 
 namespace engine {
@@ -55,7 +55,7 @@ private:
     int CurrentItemCount() const;
 
     std::shared_ptr<HomeContext> m_context;
-    HomeBusListeners m_listeners{this};
+    BusListeners m_listeners{this};
     engine::Ref<engine::RectTransform> m_parentScrollview;
     std::vector<engine::Ref<DecorateMapsManagerItem>> m_arrayItem;
     engine::Ref<DecorateMapsManagerItem> m_comingSoon;

@@ -12,7 +12,7 @@
 #include "engine/runtime/Coroutine.h"
 #include "engine/runtime/Object.h"
 #include "engine/ui/LayoutHooks.h"
-#include "home/HomeBusListeners.h"
+#include "core/events/BusListeners.h"
 #include "home/decorate/DecoratePathLevel.h"
 
 namespace engine {
@@ -68,7 +68,7 @@ private:
     void EffectArrived();
 
     std::shared_ptr<HomeContext> m_context;
-    HomeBusListeners m_listeners{this};
+    BusListeners m_listeners{this};
     std::vector<engine::Ref<engine::Animator>> m_arrayAnim;
     std::vector<glm::vec2> m_animHome;  // where each animated part stands in the home UI
     engine::Ref<engine::GameObject> m_twinkleEffect;

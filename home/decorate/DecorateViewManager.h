@@ -5,7 +5,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 #include "engine/ui/LayoutHooks.h"
-#include "home/HomeBusListeners.h"
+#include "core/events/BusListeners.h"
 
 namespace engine {
 class Transform;
@@ -43,7 +43,7 @@ public:
 
 private:
     std::shared_ptr<HomeContext> m_context;
-    HomeBusListeners m_listeners{this};
+    BusListeners m_listeners{this};
     engine::Ref<engine::Transform> m_parentDecorViews;
 };
 

@@ -11,7 +11,7 @@
 #include "core/dialogs/UIPopUp.h"
 #include "engine/runtime/Coroutine.h"
 #include "engine/runtime/Object.h"
-#include "home/HomeBusListeners.h"
+#include "core/events/BusListeners.h"
 
 namespace engine {
 class GameObject;
@@ -87,7 +87,7 @@ private:
     void StarArrived(int k, engine::Ref<engine::Transform> endPos);
 
     std::shared_ptr<HomeContext> m_context;
-    HomeBusListeners m_listeners{this};
+    BusListeners m_listeners{this};
     engine::Ref<engine::GameObject> m_handTutorial;
     std::vector<std::string> m_arrayArea;  // picture names, indexed by the whole AvatarID
     std::array<engine::Ref<engine::GameObject>, 6> arrayLittleStars;  // 1..5 used

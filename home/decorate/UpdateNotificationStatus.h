@@ -7,7 +7,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 #include "engine/ui/LayoutHooks.h"
-#include "home/HomeBusListeners.h"
+#include "core/events/BusListeners.h"
 
 namespace engine {
 class GameObject;
@@ -54,7 +54,7 @@ private:
     std::string_view SeenKey() const;
 
     std::shared_ptr<HomeContext> m_context;
-    HomeBusListeners m_listeners{this};
+    BusListeners m_listeners{this};
     engine::Ref<engine::GameObject> m_imgNotification;
     std::string m_notificationPath = "Notification";
 };
