@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/config/OstrivoConfig.h"
+#include "engine/runtime/Input.h"
 #include "home/decorate/ButtonUpgradeExecute.h"
 #include "home/decorate/DecorateManager.h"
 #include "home/decorate/DecorateMapsManager.h"
@@ -62,6 +63,24 @@ TEST_F(DecorateAreaTest, ACompleteAreaOffersItsRewardOnceAndUnlocksTheNext) {
     EXPECT_EQ(button->ZoneText(), "Area 2");
     EXPECT_EQ(button->ProgressText(), "0/2");
     EXPECT_FALSE(button->IsFullItemInDecorMap());
+}
+
+// The chest of a finished area is taken with a tap anywhere on it.
+TEST_F(DecorateAreaTest, TheAreaChestIsTakenWithATap) {
+    m_home->profile.ZoneLevel = 5;
+    m_decorate->built = {0, 1, 2, 3, 4};
+    Build();
+    Seconds(3);  // the chest opens and shows its rewards
+    for (auto kind : {engine::InputEvent::Kind::PointerDown, engine::InputEvent::Kind::PointerUp}) {
+        engine::InputEvent e;
+        e.kind = kind;
+        e.position = {540, 960};
+        m_engine.input().Feed(e);
+        Frames(1);
+    }
+    Seconds(3);
+    EXPECT_EQ(m_home->profile.Coin, 500);
+    EXPECT_EQ(m_home->profile.Boosters[ostrivo::TypeBoosterIngame::Shuffle], 2);
 }
 
 TEST_F(DecorateAreaTest, TheLastAreaCompleteHidesTheButtonAndNothingUnlocksPastIt) {
