@@ -14,6 +14,7 @@
 #include "core/startup/GameUtils.h"
 #include "engine/runtime/GameObject.h"
 #include "home/HomeScene.h"
+#include "home/HomeUiRegistry.h"
 #include "home/MenuHomeManager.h"
 #include "tests/home/FakeHomeServices.h"
 #include "tests/home/decorate/FakeDecorateServices.h"
@@ -46,6 +47,7 @@ protected:
     void SetUp() override {
         ostrivo::GameUtils::RegisterLayoutComponents();
         ostrivo::RegisterHomeLayoutComponents();
+        ostrivo::RegisterHomeSprites();
         FakeHomeServices& s = *m_home;
         s.profile.Level = 8;  // past the early levels' tutorials and dialogs
         s.remote.IsUseTollgroveFolow = false;
