@@ -12,6 +12,8 @@
 #include "home/HomeContext.h"
 #include "home/HomeServices.h"
 #include "home/decorate/DecorateDialogs.h"
+#include "services/TrackingEventName.h"
+#include "services/TrackingEventParameterName.h"
 
 namespace ostrivo {
 
@@ -60,7 +62,7 @@ void UIPopUpGetStar::SetTutorial() {
     if (m_btnClosePopUp) m_btnClosePopUp->gameObject()->SetActive(false);
     if (m_handTutorial) m_handTutorial->SetActive(true);
     if (m_context) {
-        m_context->Services.LogEvent("tutorial_start", {{"id", "4"}, {"level", std::to_string(m_context->Services.Level() + 1)}});
+        m_context->Services.LogEvent(TrackingEventName::TUTORIAL_START, {{TrackingEventParameterName::ID, "4"}, {TrackingEventParameterName::LEVEL, std::to_string(m_context->Services.Level() + 1)}});
     }
 }
 
@@ -82,7 +84,7 @@ void UIPopUpGetStar::OnButtonPlay() {
     services.LoadLevelScene();
     services.SetPrefInt(KSPlayerPrefsDefine::IS_SHOW_UPGRADE_BY_STASR_EARNED.key, 0);
     if (IsHandShown()) {
-        services.LogEvent("tutorial_end", {{"id", "4"}, {"level", std::to_string(services.Level() + 1)}});
+        services.LogEvent(TrackingEventName::TUTORIAL_END, {{TrackingEventParameterName::ID, "4"}, {TrackingEventParameterName::LEVEL, std::to_string(services.Level() + 1)}});
     }
 }
 

@@ -6,6 +6,9 @@
 #include "engine/ui/LayoutBinder.h"
 #include "home/HomeContext.h"
 #include "home/HomeServices.h"
+#include "services/TrackingEventName.h"
+#include "services/TrackingEventParameterName.h"
+#include "services/TrackingEventParameterValue.h"
 
 namespace ostrivo {
 
@@ -26,19 +29,19 @@ void UIPopUpIntroDecorate::Start() {
 }
 
 void UIPopUpIntroDecorate::TrackingShowPopup() {
-    if (m_context) m_context->Services.LogEvent("popup_intro_decorate_show", {});
+    if (m_context) m_context->Services.LogEvent(TrackingEventName::POPUP_INTRO_DECORATE_SHOW, {});
     UIPopUp::TrackingShowPopup();
 }
 
 void UIPopUpIntroDecorate::TrackingClosePopup() {
-    if (m_context) m_context->Services.LogEvent("popup_intro_decorate_close", {});
+    if (m_context) m_context->Services.LogEvent(TrackingEventName::POPUP_INTRO_DECORATE_CLOSE, {});
     UIPopUp::TrackingClosePopup();
 }
 
 void UIPopUpIntroDecorate::OnButtonPlay() {
     if (m_context) {
         m_context->Services.PlayButtonFeedback();
-        m_context->Services.LogEvent("popup_intro_decorate_click", {{"type", "yes"}});
+        m_context->Services.LogEvent(TrackingEventName::POPUP_INTRO_DECORATE_CLICK, {{TrackingEventParameterName::TYPE, TrackingEventParameterValue::YES}});
     }
     PostEvent(this, EventInGameConfig::OnOpenPopupDecorate);
     ClosePopUp(true, false);
@@ -47,7 +50,7 @@ void UIPopUpIntroDecorate::OnButtonPlay() {
 void UIPopUpIntroDecorate::OnButtonNothanks() {
     if (!m_context) return;
     m_context->Services.PlayButtonFeedback();
-    m_context->Services.LogEvent("popup_intro_decorate_click", {{"type", "no"}});
+    m_context->Services.LogEvent(TrackingEventName::POPUP_INTRO_DECORATE_CLICK, {{TrackingEventParameterName::TYPE, TrackingEventParameterValue::NO}});
 }
 
 }  // namespace ostrivo

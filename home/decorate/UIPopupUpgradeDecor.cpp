@@ -25,6 +25,8 @@
 #include "home/decorate/DecorateContext.h"
 #include "home/decorate/DecorateRules.h"
 #include "home/decorate/UIPopupUpgradeDecorItem.h"
+#include "services/TrackingEventName.h"
+#include "services/TrackingEventParameterName.h"
 
 namespace ostrivo {
 namespace {
@@ -224,14 +226,14 @@ void UIPopupUpgradeDecor::SetUptutorial(bool hasTutorial) {
     if (m_btnClosePopUp) m_btnClosePopUp->gameObject()->SetActive(!hasTutorial);
     SetActive(m_handTutorial, hasTutorial);
     if (hasTutorial && m_context) {
-        m_context->Services.LogEvent("tutorial_start",
-                                     {{"id", TutorialId()}, {"level", std::to_string(m_context->Services.Level() + 1)}});
+        m_context->Services.LogEvent(TrackingEventName::TUTORIAL_START,
+                                     {{TrackingEventParameterName::ID, TutorialId()}, {TrackingEventParameterName::LEVEL, std::to_string(m_context->Services.Level() + 1)}});
     }
 }
 
 void UIPopupUpgradeDecor::OnButtonDoit() {
     if (!m_hasTutorial || !m_context) return;
-    m_context->Services.LogEvent("tutorial_end", {{"id", TutorialId()}, {"level", std::to_string(m_context->Services.Level() + 1)}});
+    m_context->Services.LogEvent(TrackingEventName::TUTORIAL_END, {{TrackingEventParameterName::ID, TutorialId()}, {TrackingEventParameterName::LEVEL, std::to_string(m_context->Services.Level() + 1)}});
 }
 
 void UIPopupUpgradeDecor::OnButtonBoxReward() {

@@ -19,6 +19,8 @@
 #include "home/decorate/DecorateDialogs.h"
 #include "home/decorate/UIPopUpGetStar.h"
 #include "home/decorate/UIPopupUpgradeDecor.h"
+#include "services/TrackingEventName.h"
+#include "services/TrackingEventParameterName.h"
 
 namespace ostrivo {
 namespace {
@@ -96,9 +98,9 @@ void UIPopupUpgradeDecorItem::OnButtonUpgrade() {
         dialog->SetUpgradedId(m_avatarID);
         dialog->MoveStar(PriceBadge(), m_itemUpgradeData, this);
         context->Decorate->Services.LogDailyBuildItem();
-        services.LogEvent("decorate_upgrade_item", {{"id", std::to_string(m_avatarID)},
-                                                    {"map", std::to_string(services.CurrentDecorateMapLevel() + 1)},
-                                                    {"level", std::to_string(services.Level() + 1)}});
+        services.LogEvent(TrackingEventName::DECORATE_UPGRADE_ITEM, {{TrackingEventParameterName::ID, std::to_string(m_avatarID)},
+                                                    {TrackingEventParameterName::MAP, std::to_string(services.CurrentDecorateMapLevel() + 1)},
+                                                    {TrackingEventParameterName::LEVEL, std::to_string(services.Level() + 1)}});
         return;
     }
     const bool tutorial = dialog->HasTutorial();
