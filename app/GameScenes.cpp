@@ -20,6 +20,7 @@
 #include "engine/runtime/SceneManager.h"
 #include "engine/ui/LayoutLoader.h"
 #include "home/HomeScene.h"
+#include "home/shop/ShopLayouts.h"
 #include "level/LevelScene.h"
 
 namespace ostrivo {
@@ -72,6 +73,7 @@ void SetLevelSceneBuilder(std::function<void()> builder) { LevelSceneBuilder() =
 void RegisterGameScenes(engine::Engine& engine, const GameContext& context) {
     if (!context.dataDir.empty()) SaveSetting::Configure(context.dataDir);
     GameUtils::RegisterLayoutComponents();
+    RegisterShopLayoutComponents();  // the shop is a dialog of the level scene
     auto& scenes = engine.scenes();
     scenes.Register(SceneID::SplashScreen, "SplashScreen", [] { BuildSplashScreen(); });
     scenes.Register(SceneID::LoadingScene, "LoadingScene",

@@ -514,6 +514,7 @@ void UIInGame::OnButtonShop() {
     if (!LevelUiFeatures::Shop) return;
     LevelSeams::Services().PlayButtonSoundEx();
     OpenLevelDialog(OstrivoConfig::UI_POPUP_SHOP);
+    PostEvent(this, EventInGameConfig::OnOpenPopupShop, false);  // the shop's coin tab
     LevelSeams::Services().LogAccumulatedEvent("maingame_button_click", {{"location", "shop"}});
 }
 
