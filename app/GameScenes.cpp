@@ -10,6 +10,7 @@
 #include "core/profile/KSPlayerPrefsDefine.h"
 #include "core/profile/ProfileManager.h"
 #include "core/profile/SaveSetting.h"
+#include "core/profile/UserDataModel.h"
 #include "engine/storage/Preferences.h"
 #include "core/startup/SceneID.h"
 #include "core/startup/UILoadingScreen.h"
@@ -60,6 +61,11 @@ nlohmann::ordered_json GameProfileSummary() {
         out["level"] = profile->Level();
         out["coins"] = profile->Coin();
         out["stars"] = profile->Star();
+        // The shop's records: what is owned and what is worn, by kind.
+        const UserDataModel& data = profile->UserData();
+        out["equipped"] = {{"boat", data.BoatID}, {"map", data.MapID}, {"shark", data.SharkID}, {"trail", data.TrailID}};
+        out["owned"] = {{"boats", data.ListBoatUnlocked}, {"maps", data.ListMapUnlocked},
+                        {"sharks", data.ListSharkUnlocked}, {"trails", data.ListTrailUnlocked}};
     }
     if (const engine::Preferences* prefs = SaveSetting::Prefs()) {
         out["pendingCoins"] = KSPlayerPrefsDefine::GetInt(*prefs, KSPlayerPrefsDefine::COIN_EARNER);

@@ -420,6 +420,8 @@ void UIInGame::SetLimitTime(float timeLimit) {
     if (m_textLevelNew) m_textLevelNew->gameObject()->SetActive(timeLimit == 0);
     // More time only means something on a timed level.
     if (m_buttonAddTime) m_buttonAddTime->gameObject()->SetActive(timeLimit > 0);
+    // The more-time button takes the shop button's corner on a timed level.
+    if (m_buttonShop) m_buttonShop->SetActive(LevelUiFeatures::Shop && timeLimit <= 0);
     if (UILimitedTimeManager* limits = Limits()) limits->SetLimitTime(timeLimit);
 }
 
