@@ -18,6 +18,7 @@
 #include "home/shop/UIPopUpShopHorizontalItem.h"
 #include "home/shop/UIPopUpShopItem.h"
 #include "home/shop/UIPopupShopItemIAP.h"
+#include "level/booster/BoosterSeams.h"
 #include "tests/home/shop/FakeShopServices.h"
 #include "tests/support/EngineFixture.h"
 
@@ -335,6 +336,20 @@ TEST_F(ShopDialogTest, OpenedFromTheLevelShowsTheCoinTabOrItsInLevelForm) {
     shop->OnButtonBack();
     EXPECT_EQ(m_events.posted, (std::vector<std::string>{"updatebuyboosterpopup", "onupdateboostertime"}));
     EXPECT_EQ(m_shop.Count("accumulated popup_shop_close"), 1);
+}
+
+// The buy-booster dialog's way in when coins are short: the game's opener shows the shop in its
+// in-level form.
+TEST_F(ShopDialogTest, TheBuyBoosterDialogOpensTheShopInItsInLevelForm) {
+    BoosterServices game;
+    game.OpenShopInGame();
+    Frames(2);
+    auto* shop = engine::FindObjectOfType<UIPopUpShop>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->m_isInGame);
+    EXPECT_TRUE(UIPopUpManager::Instance()->IsAnyPopupActive());
+    shop->ClosePopUp(false, false);
+    EXPECT_EQ(m_events.posted, (std::vector<std::string>{"updatebuyboosterpopup", "onupdateboostertime"}));
 }
 
 TEST(ShopCoinRows, ParseTheLayoutsText) {
