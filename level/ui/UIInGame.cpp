@@ -427,6 +427,9 @@ void UIInGame::SetLimitTime(float timeLimit) {
 
 void UIInGame::SetLimitStep(int stepLimit) {
     if (m_textLevelNew) m_textLevelNew->gameObject()->SetActive(stepLimit == 0);
+    // No clock on a step level: the corner is the shop's again.
+    if (m_buttonAddTime) m_buttonAddTime->gameObject()->SetActive(false);
+    if (m_buttonShop) m_buttonShop->SetActive(LevelUiFeatures::Shop);
     if (UILimitedTimeManager* limits = Limits()) limits->SetLimitStep(stepLimit);
 }
 
