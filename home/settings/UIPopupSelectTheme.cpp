@@ -9,6 +9,7 @@
 #include "engine/ui/LayoutBinder.h"
 #include "engine/ui/Text.h"
 #include "home/settings/SettingsServices.h"
+#include "services/TrackingEventParameterValue.h"
 
 namespace ostrivo {
 
@@ -100,7 +101,7 @@ void UIPopupSelectTheme::OnButtonViewAdsToUnlockTheme() {
                          s.GetPrefInt(KSPlayerPrefsDefine::COUNT_ADS_UNLOCK_BOAT_THEME, 0) + 1);
             if (theme->IsThemeBoatUnlocked()) theme->OnButtonChangeTheme(0);
         },
-        {}, UnlockPlacement, true);
+        {}, TrackingEventParameterValue::VIEW_ADS_TO_UNLOCK_MAP, true);
 }
 
 }  // namespace ostrivo

@@ -23,7 +23,6 @@ struct ButtonThemeState {
 // or before 12 January 2024). Its layout is "UI/UI_POPUP_THEME".
 class UIPopupSelectTheme : public UIPopUp {
 public:
-    static constexpr const char* UnlockPlacement = "view_ads_to_unlock_map";
     static constexpr int CutoffYear = 2024, CutoffMonth = 1, CutoffDay = 12;
 
     engine::GameObject* m_buttonUnlockAds = nullptr;

@@ -6,6 +6,9 @@
 #include "core/events/EventInGameConfig.h"
 #include "core/profile/KSPlayerPrefsDefine.h"
 #include "home/shop/ShopServices.h"
+#include "services/TrackingEventName.h"
+#include "services/TrackingEventParameterName.h"
+#include "services/TrackingEventParameterValue.h"
 
 namespace ostrivo {
 
@@ -68,8 +71,11 @@ ShopUnlock::Result ShopUnlock::UnlockCurrentItem(ShopServices& services, ShopTab
     const std::string type = TypeName(tab);
     // An ad unlock costs nothing, so it is no coin spend.
     if (isCoinUnlock) services.CurrencyCoinSpend(item.Price, type + std::to_string(position), services.Level());
-    services.LogEventAccumulated("popup_shop_click", {"action", isCoinUnlock ? "coin" : "ads", "type", type, "value",
-                                                      std::to_string(position)});
+    services.LogEventAccumulated(TrackingEventName::POPUP_SHOP_CLICK,
+                                 {TrackingEventParameterName::ACTION,
+                                  isCoinUnlock ? TrackingEventParameterValue::COIN : TrackingEventParameterValue::ADS,
+                                  TrackingEventParameterName::TYPE, type, TrackingEventParameterName::VALUE,
+                                  std::to_string(position)});
     return result;
 }
 

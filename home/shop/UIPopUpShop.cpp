@@ -18,14 +18,15 @@
 #include "engine/ui/Text.h"
 #include "home/shop/ShopServices.h"
 #include "home/shop/UIPopUpShopHorizontalItem.h"
+#include "services/TrackingEventName.h"
 
 namespace ostrivo {
 namespace {
 
 using Events = EventInGameConfig;
 
-constexpr const char* kShowEvent = "popup_shop_show";
-constexpr const char* kCloseEvent = "popup_shop_close";
+constexpr const char* kShowEvent = TrackingEventName::POPUP_SHOP_SHOW;
+constexpr const char* kCloseEvent = TrackingEventName::POPUP_SHOP_CLOSE;
 constexpr const char* kRowKey = "ShopRow";
 
 bool IsCosmeticTab(int tab) { return tab >= 0 && tab < static_cast<int>(ShopTabType::TabCoin); }

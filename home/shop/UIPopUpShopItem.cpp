@@ -11,6 +11,7 @@
 #include "home/shop/ShopServices.h"
 #include "home/shop/ShopUnlock.h"
 #include "home/shop/UIPopUpShop.h"
+#include "services/TrackingEventName.h"
 
 namespace ostrivo {
 namespace {
@@ -110,9 +111,9 @@ void UIPopUpShopItem::OnClickAds() {
             UIPopUpShopItem* item = self.get();
             if (!item) return;
             item->UnlockCurrentItem(false);
-            ShopServices::Get().LogEvent("view_ads_to_unlock_shop");
+            ShopServices::Get().LogEvent(TrackingEventName::VIEW_ADS_TO_UNLOCK_SHOP);
         },
-        {}, "view_ads_to_unlock_shop", true);
+        {}, TrackingEventName::VIEW_ADS_TO_UNLOCK_SHOP, true);
 }
 
 void UIPopUpShopItem::OnClickCoin() {

@@ -7,11 +7,12 @@
 #include "engine/ui/LayoutError.h"
 #include "engine/ui/Text.h"
 #include "home/shop/ShopServices.h"
+#include "services/TrackingEventParameterValue.h"
 
 namespace ostrivo {
 namespace {
 
-constexpr const char* kFreeCoinPlacement = "shop";
+constexpr const char* kFreeCoinPlacement = TrackingEventParameterValue::SHOP;
 constexpr const char* kFreeCoinSource = "ShopIAP";
 
 void Show(engine::GameObject* go, bool on) {
