@@ -66,6 +66,9 @@ nlohmann::ordered_json GameProfileSummary() {
         out["equipped"] = {{"boat", data.BoatID}, {"map", data.MapID}, {"shark", data.SharkID}, {"trail", data.TrailID}};
         out["owned"] = {{"boats", data.ListBoatUnlocked}, {"maps", data.ListMapUnlocked},
                         {"sharks", data.ListSharkUnlocked}, {"trails", data.ListTrailUnlocked}};
+        out["decorateArea"] = profile->CurrentDecorateMapLevel();
+        out["zoneLevel"] = profile->ZoneLevel();
+        out["builtItems"] = profile->ListCurrentDecorItemUnlocked();
     }
     if (const engine::Preferences* prefs = SaveSetting::Prefs()) {
         out["pendingCoins"] = KSPlayerPrefsDefine::GetInt(*prefs, KSPlayerPrefsDefine::COIN_EARNER);
