@@ -11,6 +11,8 @@
 #include "core/startup/SceneID.h"
 #include "core/visuals/UIBannerAutoResize.h"
 #include "core/dialogs/UIPopUpManager.h"
+#include "core/events/EventDispatcherExtension.h"
+#include "core/events/EventInGameConfig.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/runtime/Engine.h"
@@ -156,6 +158,10 @@ void GameLevelServices::OpenBuyBooster(TypeBoosterIngame type) {
     UIPopupBuyBooster::Open(m_context.lock(), type);
 }
 
-void GameLevelServices::OpenShopInGame() { engine::Log::Info("buy booster: too few coins; the shop is not in the game yet"); }
+void GameLevelServices::OpenShopInGame() {
+    if (!LevelDialogs::Open(m_context.lock(), OstrivoConfig::UI_POPUP_SHOP, true)) return;
+    // The shop hears it is over the buy dialog: its close refreshes that dialog.
+    PostEvent(nullptr, EventInGameConfig::OnOpenPopupShop, true);
+}
 
 }  // namespace ostrivo

@@ -347,7 +347,15 @@ void UIInGame::SetupTarget(bool isTarget) {
 void UIInGame::OnLimitSet(UILimitedTimeManager::TypePlay kind, int limit) {
     if (m_textLevelNew) m_textLevelNew->gameObject()->SetActive(limit == 0);
     // More time only means something on a timed level.
-    if (kind == UILimitedTimeManager::TypePlay::Time && m_buttonAddTime) m_buttonAddTime->gameObject()->SetActive(limit > 0);
+    if (kind == UILimitedTimeManager::TypePlay::Time) {
+        if (m_buttonAddTime) m_buttonAddTime->gameObject()->SetActive(limit > 0);
+        // The more-time button takes the shop button's corner on a timed level.
+        if (m_buttonShop) m_buttonShop->SetActive(LevelUiFeatures::Shop && limit <= 0);
+    } else {
+        // No clock on a step level: the corner is the shop's again.
+        if (m_buttonAddTime) m_buttonAddTime->gameObject()->SetActive(false);
+        if (m_buttonShop) m_buttonShop->SetActive(LevelUiFeatures::Shop);
+    }
 }
 
 void UIInGame::DisplayBoatTarget() {
@@ -426,6 +434,7 @@ void UIInGame::OnButtonShop() {
     if (!LevelUiFeatures::Shop) return;
     Services().PlayButtonSoundEx();
     OpenLevelDialog(OstrivoConfig::UI_POPUP_SHOP);
+    PostEvent(this, EventInGameConfig::OnOpenPopupShop, false);  // the shop's coin tab
     Services().LogAccumulatedEvent(TrackingEventName::MAINGAME_BUTTON_CLICK, {{TrackingEventParameterName::LOCATION, TrackingEventParameterValue::SHOP}});
 }
 
