@@ -18,7 +18,7 @@
 #include "home/shop/UIPopUpShopHorizontalItem.h"
 #include "home/shop/UIPopUpShopItem.h"
 #include "home/shop/UIPopupShopItemIAP.h"
-#include "level/booster/BoosterSeams.h"
+#include "level/GameLevelServices.h"
 #include "tests/home/shop/FakeShopServices.h"
 #include "tests/support/EngineFixture.h"
 
@@ -341,7 +341,7 @@ TEST_F(ShopDialogTest, OpenedFromTheLevelShowsTheCoinTabOrItsInLevelForm) {
 // The buy-booster dialog's way in when coins are short: the game's opener shows the shop in its
 // in-level form.
 TEST_F(ShopDialogTest, TheBuyBoosterDialogOpensTheShopInItsInLevelForm) {
-    BoosterServices game;
+    GameLevelServices game;
     game.OpenShopInGame();
     Frames(2);
     auto* shop = engine::FindObjectOfType<UIPopUpShop>();
