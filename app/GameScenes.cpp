@@ -10,6 +10,7 @@
 #include "core/profile/KSPlayerPrefsDefine.h"
 #include "core/profile/ProfileManager.h"
 #include "core/profile/SaveSetting.h"
+#include "core/profile/UserDataModel.h"
 #include "engine/storage/Preferences.h"
 #include "core/startup/SceneID.h"
 #include "core/startup/UILoadingScreen.h"
@@ -20,6 +21,8 @@
 #include "engine/runtime/SceneManager.h"
 #include "engine/ui/LayoutLoader.h"
 #include "home/HomeScene.h"
+#include "home/daily/GameDailyRewardServices.h"
+#include "home/daily/UIPopupDailyReward.h"
 #include "level/LevelScene.h"
 
 namespace ostrivo {
@@ -59,10 +62,17 @@ nlohmann::ordered_json GameProfileSummary() {
         out["level"] = profile->Level();
         out["coins"] = profile->Coin();
         out["stars"] = profile->Star();
+        // What the daily reward and the cosmetics left behind.
+        const UserDataModel& data = profile->UserData();
+        out["dailyRewardIndex"] = data.IndexDailyReward;
+        out["owned"] = {{"boats", data.ListBoatUnlocked}, {"maps", data.ListMapUnlocked},
+                        {"sharks", data.ListSharkUnlocked}, {"trails", data.ListTrailUnlocked}};
+        out["equipped"] = {{"boat", data.BoatID}, {"map", data.MapID}, {"shark", data.SharkID}, {"trail", data.TrailID}};
     }
     if (const engine::Preferences* prefs = SaveSetting::Prefs()) {
         out["pendingCoins"] = KSPlayerPrefsDefine::GetInt(*prefs, KSPlayerPrefsDefine::COIN_EARNER);
         out["pendingStars"] = KSPlayerPrefsDefine::GetInt(*prefs, KSPlayerPrefsDefine::STAR_EARNER);
+        out["dailyRewardDay"] = KSPlayerPrefsDefine::GetString(*prefs, KSPlayerPrefsDefine::DAILY_REWARD_DAY);
     }
     return out;
 }
@@ -72,6 +82,7 @@ void SetLevelSceneBuilder(std::function<void()> builder) { LevelSceneBuilder() =
 void RegisterGameScenes(engine::Engine& engine, const GameContext& context) {
     if (!context.dataDir.empty()) SaveSetting::Configure(context.dataDir);
     GameUtils::RegisterLayoutComponents();
+    UIPopupDailyReward::Register([] { return MakeGameDailyRewardServices(); });
     auto& scenes = engine.scenes();
     scenes.Register(SceneID::SplashScreen, "SplashScreen", [] { BuildSplashScreen(); });
     scenes.Register(SceneID::LoadingScene, "LoadingScene",

@@ -23,6 +23,10 @@
 #include "home/UIPopupTakeRewardArea.h"
 #include "home/UIPopupTakeRewardAreaItem.h"
 #include "home/UIShowAndMoveRewards.h"
+#include "home/missions/GameMissionServices.h"
+#include "home/missions/MissionDailyManager.h"
+#include "home/missions/UIPopUpAchievement.h"
+#include "home/missions/UIPopupAchievementItem.h"
 
 namespace ostrivo {
 namespace {
@@ -50,12 +54,19 @@ void RegisterHomeLayoutComponents() {
     engine::LayoutRegistry::Register<FadeScene>("FadeScene");
     engine::LayoutRegistry::Register<ItemShowUp>("ItemShowUp");
     engine::LayoutRegistry::Register<RotateDotween>("RotateDotween");
+    // The free-boat mission and the achievement screen.
+    engine::LayoutRegistry::Register<MissionDailyManager>("MissionDailyManager");
+    engine::LayoutRegistry::Register<UIPopUpAchievement>("UIPopUpAchievement");
+    engine::LayoutRegistry::Register<UIPopupAchievementItem>("UIPopupAchievementItem");
 }
 
-void BuildHomeScene(std::shared_ptr<HomeServices> services) {
+void BuildHomeScene(std::shared_ptr<HomeServices> services, std::shared_ptr<MissionServices> missions) {
     RegisterHomeSprites();
     RegisterHomeLayoutComponents();
-    if (!services) services = MakeGameHomeServices();
+    if (!services) {
+        services = MakeGameHomeServices();
+        if (!missions) missions = MakeGameMissionServices();
+    }
     engine::LayoutLoader::Instantiate(UIPopUpManager::LayoutPath);
 
     std::string error;
@@ -70,11 +81,23 @@ void BuildHomeScene(std::shared_ptr<HomeServices> services) {
     context->Tutorial = InTree<TutorialHome>(root);
     context->ScrollView = InTree<ScrollViewMenuHome>(root);
     context->Rewards = InTree<UIShowAndMoveRewards>(root);
+    context->Missions = std::move(missions);
+    // The mission panel pages with the home page.
+    if (engine::GameObject* panel = engine::LayoutLoader::Instantiate(MissionDailyManager::LayoutPath,
+                                                                      root->transform()->Find("PageViews/PageHome"), &error)) {
+        context->Mission = panel->GetComponent<MissionDailyManager>();
+    } else {
+        engine::Log::Error("home scene: the free-boat mission did not load: " + error);
+    }
 
     menu->SetContext(context);
     if (TutorialHome* tutorial = context->Tutorial.get()) tutorial->SetContext(context);
     if (ScrollViewMenuHome* view = context->ScrollView.get()) view->SetContext(context);
     if (UIShowAndMoveRewards* rewards = context->Rewards.get()) rewards->SetContext(context);
+    if (MissionDailyManager* mission = context->Mission.get()) {
+        mission->SetContext(context);
+        mission->SetTargets(menu->FirstPlayLabel(), menu->CoinLabel());
+    }
 
     // Above the dialogs' canvas, so it can hold them while a build animation runs.
     if (engine::GameObject* hover = engine::LayoutLoader::Instantiate(kHoverPopupLayout, nullptr, &error)) {

@@ -21,6 +21,7 @@
 #include "home/TutorialHome.h"
 #include "home/UIPopupTakeRewardArea.h"
 #include "home/UIShowAndMoveRewards.h"
+#include "home/missions/UIPopUpAchievement.h"
 
 namespace ostrivo {
 namespace {
@@ -239,6 +240,7 @@ void MenuHomeManager::CreatePopupTakeRewardArea(const std::any&) {
     if (!chest) return;
     chest->SetContext(m_context);
     chest->SetAnimBag(false);
+    chest->SetCreditOnTake(true);
     chest->GetRewardData();
     const auto where = [](engine::Transform* t) { return t ? t->position() : glm::vec3(0); };
     chest->Setup(where(UpgradeButton()), where(FirstPlayLabel()), where(CoinLabel()));
@@ -297,7 +299,11 @@ void MenuHomeManager::OnButtonSetting() {
 void MenuHomeManager::OnButtonAchievement() {
     if (!m_context) return;
     m_context->Services.PlayButtonFeedback();
-    m_context->Services.OpenDialog(OstrivoConfig::UI_POPUP_ACHIEVEMENT, true);
+    engine::GameObject* popup = m_context->Services.OpenDialog(OstrivoConfig::UI_POPUP_ACHIEVEMENT, true);
+    if (auto* achievements = popup ? popup->GetComponent<UIPopUpAchievement>() : nullptr) {
+        achievements->SetContext(m_context);
+        achievements->Setup();
+    }
     m_context->Services.LogEventAccumulated("maingame_button_click", {{"location", "achievement"}});
 }
 
