@@ -21,6 +21,8 @@
 #include "engine/runtime/SceneManager.h"
 #include "engine/ui/LayoutLoader.h"
 #include "home/HomeScene.h"
+#include "home/challenge/ChallengeLayouts.h"
+#include "home/challenge/GameChallengeServices.h"
 #include "home/daily/GameDailyRewardServices.h"
 #include "home/daily/UIPopupDailyReward.h"
 #include "level/LevelScene.h"
@@ -83,6 +85,7 @@ void RegisterGameScenes(engine::Engine& engine, const GameContext& context) {
     if (!context.dataDir.empty()) SaveSetting::Configure(context.dataDir);
     GameUtils::RegisterLayoutComponents();
     UIPopupDailyReward::Register([] { return MakeGameDailyRewardServices(); });
+    RegisterChallengeLayoutComponents([] { return MakeGameChallengeServices(); });
     auto& scenes = engine.scenes();
     scenes.Register(SceneID::SplashScreen, "SplashScreen", [] { BuildSplashScreen(); });
     scenes.Register(SceneID::LoadingScene, "LoadingScene",

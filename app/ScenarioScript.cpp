@@ -5,8 +5,10 @@
 #include <sstream>
 
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/GameObject.h"
 #include "engine/runtime/Input.h"
 #include "engine/runtime/Log.h"
+#include "engine/ui/RectTransform.h"
 
 namespace ostrivo {
 namespace {
@@ -149,6 +151,14 @@ void ScenarioPlayer::OnInput() {
             input.Feed(Pointer(engine::InputEvent::Kind::PointerUp, *at));
         }
     }
+}
+
+std::optional<glm::vec2> ScenarioPlayer::WidgetCentre(const std::string& name) {
+    engine::GameObject* go = engine::FindGameObject(name);
+    auto* rect = go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr;
+    if (!rect) return std::nullopt;
+    const auto corners = rect->GetWorldCorners();
+    return glm::vec2((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
 }
 
 }  // namespace ostrivo

@@ -46,6 +46,8 @@ public:
     // Queues one more action (its time at or after the last one's).
     void Append(ScenarioAction action) { m_actions.push_back(std::move(action)); }
     void SetLocators(BoatLocator boats, WidgetLocator widgets, float pixelsPerCanvasUnit);
+    // The screen centre of the UI widget with that object name, for the widget locator.
+    static std::optional<glm::vec2> WidgetCentre(const std::string& name);
     bool Finished() const { return m_next >= m_actions.size() && m_drags.empty(); }
     const std::vector<std::string>& problems() const { return m_problems; }
 

@@ -86,6 +86,10 @@ void BuildHomeScene(std::shared_ptr<HomeServices> services, std::shared_ptr<Miss
     if (engine::GameObject* panel = engine::LayoutLoader::Instantiate(MissionDailyManager::LayoutPath,
                                                                       root->transform()->Find("PageViews/PageHome"), &error)) {
         context->Mission = panel->GetComponent<MissionDailyManager>();
+        // Below the home tutorial's layer, which stays on top.
+        if (engine::Transform* tutorial = root->transform()->Find("PageViews/PageHome/TutorialHomeLayer")) {
+            panel->transform()->SetSiblingIndex(tutorial->GetSiblingIndex());
+        }
     } else {
         engine::Log::Error("home scene: the free-boat mission did not load: " + error);
     }

@@ -9,6 +9,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Input.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/Time.h"
 #include "engine/tween/TweenModule.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
@@ -266,11 +267,13 @@ void MissionDailyManager::OnButtonBoxReward() {
     if (!m_boxChat || m_boxChat->gameObject()->activeSelf()) return;
     m_boxChat->gameObject()->SetActive(true);
     m_boxChatIsOff = true;
+    m_bubbleOpenedFrame = engine::Time::frameCount();
     if (btn) btn->SetInteractable(false);
 }
 
 void MissionDailyManager::LateUpdate() {
-    if (!m_boxChatIsOff || !engine::Input::GetMouseButtonDown(0)) return;
+    // Not the press of the tap that opened it (a quick tap is down and up in one frame).
+    if (!m_boxChatIsOff || !engine::Input::GetMouseButtonDown(0) || engine::Time::frameCount() == m_bubbleOpenedFrame) return;
     if (m_boxChat) m_boxChat->gameObject()->SetActive(false);
     m_boxChatIsOff = false;
     if (btn) btn->SetInteractable(true);

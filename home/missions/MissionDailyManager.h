@@ -104,6 +104,7 @@ private:
     engine::Ref<engine::GameObject> m_reveal;
     std::deque<Bag> m_bagQueue;
     int m_progressRun = 0;  // a newer bar run cancels the finish of an older one
+    long long m_bubbleOpenedFrame = -1;
 };
 
 }  // namespace ostrivo
