@@ -6,7 +6,7 @@
 #include "core/dialogs/UIPopUp.h"
 #include "engine/runtime/Object.h"
 #include "engine/ui/ListView.h"
-#include "home/HomeBusListeners.h"
+#include "core/events/BusListeners.h"
 #include "home/missions/MissionChain.h"
 
 namespace engine {
@@ -69,7 +69,7 @@ private:
     void Refresh();
 
     std::shared_ptr<HomeContext> m_context;
-    HomeBusListeners m_listeners{this};
+    BusListeners m_listeners{this};
     engine::Ref<UIPopupAchievementItem> m_itemDailyMissions;
     engine::Ref<engine::Text> m_textMissionDailyTotal;
     engine::Ref<engine::Transform> m_boatTransform;
