@@ -70,6 +70,9 @@ nlohmann::ordered_json GameProfileSummary() {
         out["owned"] = {{"boats", data.ListBoatUnlocked}, {"maps", data.ListMapUnlocked},
                         {"sharks", data.ListSharkUnlocked}, {"trails", data.ListTrailUnlocked}};
         out["equipped"] = {{"boat", data.BoatID}, {"map", data.MapID}, {"shark", data.SharkID}, {"trail", data.TrailID}};
+        out["decorateArea"] = profile->CurrentDecorateMapLevel();
+        out["zoneLevel"] = profile->ZoneLevel();
+        out["builtItems"] = profile->ListCurrentDecorItemUnlocked();
     }
     if (const engine::Preferences* prefs = SaveSetting::Prefs()) {
         out["pendingCoins"] = KSPlayerPrefsDefine::GetInt(*prefs, KSPlayerPrefsDefine::COIN_EARNER);

@@ -228,7 +228,7 @@ bool LevelRun::Start(std::string& error) {
             const glm::vec3 at = camera->WorldToScreenPoint(boat->transform()->position());
             return glm::vec2(at.x, at.y);
         },
-        &ScenarioPlayer::WidgetCentre,
+        WidgetOnScreen,
         static_cast<float>(engine::Screen::height()) / 1920.0f);
     return true;
 }

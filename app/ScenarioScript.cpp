@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/GameObject.h"
 #include "engine/runtime/Input.h"
+#include "engine/runtime/GameObject.h"
 #include "engine/runtime/Log.h"
 #include "engine/ui/RectTransform.h"
 
@@ -106,6 +106,19 @@ ScenarioParse ParseScenario(const std::string& text, const std::string& name) {
     return result;
 }
 
+std::optional<glm::vec2> WidgetOnScreen(const std::string& name) {
+    const std::size_t cut = name.find('/');
+    engine::GameObject* go = engine::FindGameObject(name.substr(0, cut));
+    if (go && cut != std::string::npos) {
+        engine::Transform* child = go->transform()->Find(name.substr(cut + 1));
+        go = child && child->gameObject()->activeInHierarchy() ? child->gameObject() : nullptr;
+    }
+    auto* rect = go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr;
+    if (!rect) return std::nullopt;
+    const auto corners = rect->GetWorldCorners();
+    return glm::vec2((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
+}
+
 void ScenarioPlayer::SetLocators(BoatLocator boats, WidgetLocator widgets, float pixelsPerCanvasUnit) {
     m_boats = std::move(boats);
     m_widgets = std::move(widgets);
@@ -151,14 +164,6 @@ void ScenarioPlayer::OnInput() {
             input.Feed(Pointer(engine::InputEvent::Kind::PointerUp, *at));
         }
     }
-}
-
-std::optional<glm::vec2> ScenarioPlayer::WidgetCentre(const std::string& name) {
-    engine::GameObject* go = engine::FindGameObject(name);
-    auto* rect = go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr;
-    if (!rect) return std::nullopt;
-    const auto corners = rect->GetWorldCorners();
-    return glm::vec2((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
 }
 
 }  // namespace ostrivo

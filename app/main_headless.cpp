@@ -16,7 +16,6 @@
 #include "core/profile/SaveSetting.h"
 #include "core/profile/UserDataModel.h"
 #include "engine/runtime/Log.h"
-#include "engine/runtime/Engine.h"
 #include "engine/runtime/Screen.h"
 #include "engine/runtime/WallClock.h"
 #include "engine/storage/DataDir.h"
@@ -107,7 +106,7 @@ int main(int argc, char** argv) {
     cli.add_option("--level", levelIndex, "play this level index directly (0 is the first level)")->check(kLevelIndex);
     cli.add_option("--map", map, "with --level: play this TMX map instead of the level's own");
     cli.add_option("--theme", level.theme, "with --level: boat or dino")->check(CLI::IsMember({"boat", "dino"}));
-    cli.add_option("--script", script, "a scenario script (without --level its times count from the launch)")
+    cli.add_option("--script", script, "a scenario script (without --level: presses on the screens of the normal run)")
         ->check(CLI::ExistingFile);
     cli.add_flag("--autoplay", level.autoplay, "with --level: play the map's stored solution");
     cli.add_flag("--until-decided", level.untilDecided, "with --level: stop once the level is decided");
@@ -171,18 +170,18 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!runner.Prepare(&error)) return Fail(error);
+    runner.Start();
     if (!script.empty()) {
-        std::ifstream in(script, std::ios::binary);
-        std::ostringstream text;
+        // Presses on the home screen and its dialogs, at game times from the start.
+        std::ifstream in(script);
+        std::stringstream text;
         text << in.rdbuf();
         ostrivo::ScenarioParse parsed = ostrivo::ParseScenario(text.str(), script);
-        if (!in || !parsed.Ok()) return Fail(parsed.Ok() ? "cannot read the script " + script : parsed.error);
+        if (!parsed.Ok()) return Fail(parsed.error);
         auto& player = runner.engine().Module<ostrivo::ScenarioPlayer>();
         player.Load(std::move(parsed.actions));
-        player.SetLocators([](int) { return std::optional<glm::vec2>(); }, &ostrivo::ScenarioPlayer::WidgetCentre,
-                           static_cast<float>(engine::Screen::height()) / 1920.0f);
+        player.SetLocators({}, ostrivo::WidgetOnScreen, static_cast<float>(engine::Screen::height()) / 1920.0f);
     }
-    runner.Start();
     runner.RunFrames(options.frames);
     if (!options.screenshot.empty() && !runner.Screenshot(options.screenshot)) {
         std::cerr << kName << "could not write the screenshot " << options.screenshot << "\n";

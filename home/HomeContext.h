@@ -12,6 +12,7 @@ class MenuHomeManager;
 class TutorialHome;
 class ScrollViewMenuHome;
 class UIShowAndMoveRewards;
+struct DecorateContext;
 
 // What every part of the home scene is handed: the scene's parts, by type, and the managers
 // outside it. Made by the scene builder (HomeScene.cpp), shared by the parts, gone with the scene.
@@ -30,6 +31,8 @@ public:
     // The free-boat mission panel and the tracker's side of it and of the achievement screen.
     engine::Ref<MissionDailyManager> Mission;
     std::shared_ptr<MissionServices> Missions;
+    // Decoration's services and widgets (home/decorate).
+    std::shared_ptr<DecorateContext> Decorate;
 };
 
 }  // namespace ostrivo

@@ -27,6 +27,8 @@
 #include "home/missions/MissionDailyManager.h"
 #include "home/missions/UIPopUpAchievement.h"
 #include "home/missions/UIPopupAchievementItem.h"
+#include "home/decorate/DecorateContext.h"
+#include "home/decorate/DecorateScene.h"
 
 namespace ostrivo {
 namespace {
@@ -58,9 +60,11 @@ void RegisterHomeLayoutComponents() {
     engine::LayoutRegistry::Register<MissionDailyManager>("MissionDailyManager");
     engine::LayoutRegistry::Register<UIPopUpAchievement>("UIPopUpAchievement");
     engine::LayoutRegistry::Register<UIPopupAchievementItem>("UIPopupAchievementItem");
+    RegisterDecorateLayoutComponents();
 }
 
-void BuildHomeScene(std::shared_ptr<HomeServices> services, std::shared_ptr<MissionServices> missions) {
+void BuildHomeScene(std::shared_ptr<HomeServices> services, std::shared_ptr<DecorateServices> decorate,
+                    std::shared_ptr<MissionServices> missions) {
     RegisterHomeSprites();
     RegisterHomeLayoutComponents();
     if (!services) {
@@ -102,6 +106,8 @@ void BuildHomeScene(std::shared_ptr<HomeServices> services, std::shared_ptr<Miss
         mission->SetContext(context);
         mission->SetTargets(menu->FirstPlayLabel(), menu->CoinLabel());
     }
+    context->Decorate = std::make_shared<DecorateContext>(decorate ? std::move(decorate) : MakeGameDecorateServices());
+    ConnectDecorate(context, root);
 
     // Above the dialogs' canvas, so it can hold them while a build animation runs.
     if (engine::GameObject* hover = engine::LayoutLoader::Instantiate(kHoverPopupLayout, nullptr, &error)) {

@@ -24,6 +24,7 @@
 #include "home/UIPopupTakeRewardAreaItem.h"
 #include "home/UIShowAndMoveRewards.h"
 #include "tests/home/FakeHomeServices.h"
+#include "tests/home/decorate/FakeDecorateServices.h"
 #include "tests/home/missions/FakeMissionServices.h"
 #include "tests/support/EngineFixture.h"
 
@@ -48,7 +49,8 @@ protected:
         FakeHomeServices& s = *m_services;
         s.remote.LevelShowMissionHome = 6;
         s.remote.IsUseTollgroveFolow = false;
-        s.prefs[std::string(Prefs::IS_SHOW_UPGRADE_BY_STASR_EARNED.key)] = 0;  // no play hand in the way
+        // Neither the play hand (1) nor the build dialog opening by itself (0) in the way.
+        s.prefs[std::string(Prefs::IS_SHOW_UPGRADE_BY_STASR_EARNED.key)] = 2;
         s.profile.ZoneLevel = 1;
         s.levelHome.LevelHard = {7};
         s.levelHome.LevelTime = {3};
@@ -70,7 +72,7 @@ protected:
 
     MenuHomeManager* Build() {
         m_missions->properties["free_boat"] = 0;
-        BuildHomeScene(m_services, m_missions);
+        BuildHomeScene(m_services, std::make_shared<testing_home::FakeDecorateServices>(*m_services), m_missions);
         Frames(1);
         MenuHomeManager* home = engine::FindObjectOfType<MenuHomeManager>();
         EXPECT_NE(home, nullptr);
@@ -235,6 +237,8 @@ TEST_F(HomeSceneTest, ButtonsOfDialogsNotInTheBuildAskForThemWithFeedback) {
               m_services->events.end());
     // A finished area opens the area dialog instead; "ondeactiveupgrade" silences the button.
     m_services->profile.ZoneLevel = 8;
+    m_services->prefs[std::string(Prefs::IS_REWARD_DECORATE_GETTED.key)] = 1;
+    PostEvent(home, C::OnGetProgressValue);  // the upgrade button learns of the progress
     home->OnButtonUpgrade();
     EXPECT_EQ(m_services->dialogsOpened.back(), OstrivoConfig::UI_POPUP_UPGRADE_AREA);
     PostEvent(home, C::OnDeactiveUpgrade);

@@ -22,6 +22,7 @@
 #include "home/missions/UIPopUpAchievement.h"
 #include "home/missions/UIPopupAchievementItem.h"
 #include "tests/home/FakeHomeServices.h"
+#include "tests/home/decorate/FakeDecorateServices.h"
 #include "tests/home/missions/FakeMissionServices.h"
 #include "tests/support/EngineFixture.h"
 
@@ -85,7 +86,7 @@ protected:
     }
 
     MissionDailyManager* Build() {
-        BuildHomeScene(m_home, m_missions);
+        BuildHomeScene(m_home, std::make_shared<testing_home::FakeDecorateServices>(*m_home), m_missions);
         Frames(1);
         auto* mission = engine::FindObjectOfType<MissionDailyManager>(true);
         EXPECT_NE(mission, nullptr);
