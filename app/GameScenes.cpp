@@ -25,6 +25,7 @@
 #include "home/challenge/GameChallengeServices.h"
 #include "home/daily/GameDailyRewardServices.h"
 #include "home/daily/UIPopupDailyReward.h"
+#include "home/shop/ShopLayouts.h"
 #include "level/LevelScene.h"
 
 namespace ostrivo {
@@ -64,12 +65,12 @@ nlohmann::ordered_json GameProfileSummary() {
         out["level"] = profile->Level();
         out["coins"] = profile->Coin();
         out["stars"] = profile->Star();
-        // What the daily reward and the cosmetics left behind.
+        // The shop's records: what is owned and what is worn, by kind.
         const UserDataModel& data = profile->UserData();
-        out["dailyRewardIndex"] = data.IndexDailyReward;
+        out["equipped"] = {{"boat", data.BoatID}, {"map", data.MapID}, {"shark", data.SharkID}, {"trail", data.TrailID}};
         out["owned"] = {{"boats", data.ListBoatUnlocked}, {"maps", data.ListMapUnlocked},
                         {"sharks", data.ListSharkUnlocked}, {"trails", data.ListTrailUnlocked}};
-        out["equipped"] = {{"boat", data.BoatID}, {"map", data.MapID}, {"shark", data.SharkID}, {"trail", data.TrailID}};
+        out["dailyRewardIndex"] = data.IndexDailyReward;
         out["decorateArea"] = profile->CurrentDecorateMapLevel();
         out["zoneLevel"] = profile->ZoneLevel();
         out["builtItems"] = profile->ListCurrentDecorItemUnlocked();
@@ -89,6 +90,7 @@ void RegisterGameScenes(engine::Engine& engine, const GameContext& context) {
     GameUtils::RegisterLayoutComponents();
     UIPopupDailyReward::Register([] { return MakeGameDailyRewardServices(); });
     RegisterChallengeLayoutComponents([] { return MakeGameChallengeServices(); });
+    RegisterShopLayoutComponents();  // the shop is a dialog of the level scene
     auto& scenes = engine.scenes();
     scenes.Register(SceneID::SplashScreen, "SplashScreen", [] { BuildSplashScreen(); });
     scenes.Register(SceneID::LoadingScene, "LoadingScene",

@@ -27,6 +27,7 @@
 #include "home/missions/MissionDailyManager.h"
 #include "home/missions/UIPopUpAchievement.h"
 #include "home/missions/UIPopupAchievementItem.h"
+#include "home/settings/SettingsLayouts.h"
 #include "home/decorate/DecorateContext.h"
 #include "home/decorate/DecorateScene.h"
 
@@ -60,6 +61,8 @@ void RegisterHomeLayoutComponents() {
     engine::LayoutRegistry::Register<MissionDailyManager>("MissionDailyManager");
     engine::LayoutRegistry::Register<UIPopUpAchievement>("UIPopUpAchievement");
     engine::LayoutRegistry::Register<UIPopupAchievementItem>("UIPopupAchievementItem");
+    // The settings and theme dialogs.
+    RegisterSettingsLayoutComponents();
     RegisterDecorateLayoutComponents();
 }
 
