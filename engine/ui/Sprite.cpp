@@ -102,17 +102,13 @@ std::optional<glm::vec2> PlainSvgSize(const std::string& text) {
         std::optional<float> found;
         for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
             if (!isSpace(tag[at - 1])) continue;
-            std::size_t i = at + name.size();
-            while (i < tag.size() && isSpace(tag[i])) ++i;
+            // Only the plainest spelling, name="number": the reader takes others its own way.
+            const std::size_t i = at + name.size();
             if (i >= tag.size() || tag[i] != '=') continue;
-            ++i;
-            while (i < tag.size() && isSpace(tag[i])) ++i;
-            if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) return std::nullopt;
-            const std::size_t close = tag.find(tag[i], i + 1);
+            if (i + 1 >= tag.size() || (tag[i + 1] != '"' && tag[i + 1] != '\'')) return std::nullopt;
+            const std::size_t close = tag.find(tag[i + 1], i + 2);
             if (close == std::string_view::npos || found) return std::nullopt;  // unclosed, or said twice
-            std::string_view v = tag.substr(i + 1, close - i - 1);
-            while (!v.empty() && isSpace(v.front())) v.remove_prefix(1);
-            while (!v.empty() && isSpace(v.back())) v.remove_suffix(1);
+            std::string_view v = tag.substr(i + 2, close - i - 2);
             if (v.ends_with("px")) v.remove_suffix(2);
             float number = 0;
             const auto [rest, ec] = std::from_chars(v.data(), v.data() + v.size(), number);
