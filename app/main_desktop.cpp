@@ -85,6 +85,8 @@ int main(int argc, char** argv) {
     } else {
         // The save is read before anything else touches the data folder.
         ostrivo::SaveSetting::Configure(*dir);
+        // No frame waits on the disk; pause and quit wait for what is still being written.
+        ostrivo::ProfileManager::WriteSavesInBackground(true);
         ostrivo::ProfileManager& profile = *ostrivo::ProfileManager::Instance();
         profile.LoadUserData();
         if (profile.IsSaveUnreadable()) {

@@ -151,6 +151,8 @@ int main(int argc, char** argv) {
     engine::Log::SetFile(*dir / "ostrivo.log");
     options.dataDir = *dir;
     options.servicesScenario = services;
+    // No frame waits on the disk; quitting waits for what is still being written.
+    ostrivo::ProfileManager::WriteSavesInBackground(true);
     ostrivo::HeadlessRunner runner(options);
     if (!options.demo && !SaveReadable(*dir)) return kSaveUnreadable;
     std::string error;

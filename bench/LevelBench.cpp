@@ -20,6 +20,7 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/LevelRun.h"
+#include "core/profile/ProfileManager.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/EngineModule.h"
 #include "engine/runtime/Log.h"
@@ -91,6 +92,7 @@ struct StepEnd : engine::EngineModule {
 // Plays one level (its own map, or `map`) by its stored solution until decided; the frames are
 // timed one by one, the start is not.
 bool PlayTimed(benchmark::State& state, int level, const fs::path& map, FrameTimes& times) {
+    ostrivo::ProfileManager::WriteSavesInBackground(true);  // as the programs write saves
     const fs::path dir = FreshDir("data");
     ostrivo::HeadlessOptions options;
     options.dataDir = dir;

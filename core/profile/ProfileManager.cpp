@@ -16,7 +16,9 @@
 #include "core/config/RemoteConfigDataModel.h"
 #include "core/profile/SaveSetting.h"
 #include "core/profile/UserDataModel.h"
+#include "engine/runtime/Engine.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/MainThreadQueue.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/WallClock.h"
@@ -192,12 +194,19 @@ void ProfileManager::WriteLater() {
         co_await engine::WaitForSeconds(MIN_TIME_SAVE);
         self->m_writeRoutine = {};
         // The record as it is now: changes made since the request go with it.
-        if (self->m_writePending) self->WriteNow();
+        if (!self->m_writePending) co_return;
+        if (s_writeInBackground) {
+            self->WriteInBackground();
+        } else {
+            self->WriteNow();
+        }
     }(this));
 }
 
 bool ProfileManager::FlushPendingSave() {
     if (m_loadOutcome == LoadOutcome::Unreadable) return false;  // the data folder stays as it was
+    if (engine::EncryptedFileStore* store = SaveSetting::Store()) store->WaitForBackgroundWrites();
+    if (m_backgroundWriteFailed->exchange(false)) m_unsavedChange = true;
     bool ok = true;
     // A new record not yet set up stays in memory: written half-made, it would load as a
     // returning player's.
@@ -248,6 +257,57 @@ bool ProfileManager::WriteNow() {
     m_writeFailing = true;
     m_unsavedChange = true;
     return false;
+}
+
+void ProfileManager::WriteInBackground() {
+    std::lock_guard lock(m_lockSaveData);
+    engine::EncryptedFileStore* store = SaveSetting::Store();
+    if (!store || !m_userData || m_loadOutcome == LoadOutcome::Unreadable) {
+        WriteNow();  // says what is wrong, as ever
+        return;
+    }
+    std::string text = engine::ToJsonText(*m_userData);
+    if (text.empty()) {
+        WriteNow();
+        return;
+    }
+    m_writePending = false;
+    m_unsavedChange = false;  // the text holds every change so far; a failure sets it again
+    engine::Preferences* prefs = SaveSetting::Prefs();
+    engine::MainThreadQueue* queue = &engine::Engine::Current().mainThread();
+    engine::Ref<ProfileManager> self(this);
+    std::shared_ptr<std::atomic<bool>> failed = m_backgroundWriteFailed;
+    // The copy is the retry's: one more attempt over the old file, as WriteNow makes.
+    std::string retry = text;
+    store->WriteInBackground(SaveFileName, std::move(text),
+                             [store, prefs, queue, self, failed, retry = std::move(retry)](bool ok, const std::string& error) mutable {
+                                 std::string problem = error;
+                                 if (!ok) {
+                                     ok = store->Write(SaveFileName, retry);
+                                     if (!ok) problem = store->LastWriteError();
+                                 }
+                                 // What the preferences hold beside the profile goes with it.
+                                 if (ok && prefs) prefs->Flush();
+                                 if (!ok) failed->store(true);
+                                 queue->Post([self, ok, problem] {
+                                     if (ProfileManager* p = self.get()) p->WriteFinished(ok, problem);
+                                 });
+                             });
+}
+
+void ProfileManager::WriteFinished(bool ok, const std::string& error) {
+    if (ok) {
+        if (m_writeFailing) engine::Log::Warning("[Profile] the save file is written again");
+        m_writeFailing = false;
+        return;
+    }
+    m_backgroundWriteFailed->store(false);
+    m_unsavedChange = true;
+    if (!m_writeFailing) {
+        engine::Log::Error("[Profile] the save file could not be written" + (error.empty() ? std::string() : " (" + error + ")") +
+                           "; the old one is kept and the next save tries again");
+    }
+    m_writeFailing = true;
 }
 
 void ProfileManager::ConfigNewUser() {

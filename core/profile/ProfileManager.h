@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -69,6 +70,10 @@ public:
     bool SaveNow();
     // A new player's starting state; every step saves. Refused on a record that was loaded.
     void ConfigNewUser();
+    // The programs' choice: an accepted request's write (and the preferences' flush after it) runs
+    // on the save store's thread, so no frame waits on the disk. Pause, quit, FlushPendingSave and
+    // SaveNow still wait until everything is written. Off by default (tests read the file at once).
+    static void WriteSavesInBackground(bool inBackground) { s_writeInBackground = inBackground; }
 
     // Typed accessors.
     int Level();  // a negative level reads (and is repaired to) 1
@@ -171,6 +176,8 @@ private:
     void AddOwned(std::vector<int> UserDataModel::*list, int ID);
     void WriteLater();
     bool WriteNow();
+    void WriteInBackground();
+    void WriteFinished(bool ok, const std::string& error);
 
     std::unique_ptr<UserDataModel> m_userData;
     float m_lastTimeSave = 0;
@@ -184,7 +191,11 @@ private:
     std::string m_playerNotice;
     engine::CoroutineHandle m_writeRoutine;
 
+    // Set by the store's thread when a background write failed; taken by the next flush.
+    std::shared_ptr<std::atomic<bool>> m_backgroundWriteFailed = std::make_shared<std::atomic<bool>>(false);
+
     static std::recursive_mutex m_lockSaveData;
+    static inline bool s_writeInBackground = false;
 };
 
 }  // namespace ostrivo

@@ -517,25 +517,24 @@ std::vector<Collider*> PhysicsWorld::OverlapCircle(const glm::vec3& center, floa
 }
 
 Collider* PhysicsWorld::TopmostSolidAt(const glm::vec3& point) {
-    SyncTransforms();
+    // Asked every frame the pointer is about: a walk over the boxes needs no tree brought up
+    // to date, and the pick does not depend on the order it sees them in.
+    SyncShapes();
     State& s = *m_state;
     const b2Vec2 p = board::ToPlane(point);
-    b2AABB box;
-    box.lowerBound = p;
-    box.upperBound = p;
     const Entry* best = nullptr;
     float bestY = 0;
-    TreeQuery query{[&](int32 proxy) {
-        const Entry& e = s.EntryOf(proxy);
-        if (e.collider->isTrigger() || !board::ContainsPoint(e.shape, p)) return true;
+    for (const Entry& e : s.entries) {
+        if (!e.collider) continue;
+        const b2AABB& box = e.shape.aabb;
+        if (p.x < box.lowerBound.x || p.x > box.upperBound.x || p.y < box.lowerBound.y || p.y > box.upperBound.y) continue;
+        if (e.collider->isTrigger() || !board::ContainsPoint(e.shape, p)) continue;
         const float y = e.collider->transform()->position().y;
         if (!best || y > bestY || (y == bestY && e.joined > best->joined)) {
             best = &e;
             bestY = y;
         }
-        return true;
-    }};
-    s.tree.Query(&query, box);
+    }
     return best ? best->collider : nullptr;
 }
 

@@ -1,6 +1,8 @@
 #include "engine/services/LocalNotificationStandIn.h"
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/runtime/Log.h"
 #include "engine/services/ServiceLog.h"
@@ -31,9 +33,24 @@ void LocalNotificationStandIn::WriteMirror() const {
                             {"body", entry.notification.text},
                             {"repeat", entry.notification.repeatIntervalSeconds.has_value()}});
     }
-    const std::error_code ec =
-        FileSystem::Default().WriteAtomic(m_mirrorDir / MirrorFileName, list.dump(2) + "\n", 0644);
-    if (ec) Log::Warning(std::string("notifications: cannot write ") + MirrorFileName + ": " + ec.message());
+    // Replaced whole, so a reader never sees half of it, but not synced: it only shows what is
+    // held in memory, is written again at every launch, and a frame must not wait on the disk.
+    const std::filesystem::path file = m_mirrorDir / MirrorFileName;
+    const std::filesystem::path temp = FileSystem::TempPathFor(file);
+    std::error_code ec;
+    std::filesystem::remove(temp, ec);  // a leftover could be a second name of another file
+    ec.clear();
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << list.dump(2) << "\n";
+        out.close();
+        if (!out) ec = std::make_error_code(std::errc::io_error);
+    }
+    if (!ec) std::filesystem::rename(temp, file, ec);
+    if (ec) {
+        Log::Warning(std::string("notifications: cannot write ") + MirrorFileName + ": " + ec.message());
+        std::filesystem::remove(temp, ec);
+    }
 }
 
 std::shared_ptr<PermissionRequest> LocalNotificationStandIn::RequestPermission() {

@@ -78,7 +78,51 @@ EncryptedFileStore::EncryptedFileStore(std::filesystem::path folder, CredentialS
                                        FileSystem& fileSystem, std::string keyName)
     : m_folder(std::move(folder)), m_credentials(credentials), m_fileSystem(fileSystem), m_keyName(std::move(keyName)) {}
 
-EncryptedFileStore::~EncryptedFileStore() { OPENSSL_cleanse(m_key.data(), m_key.size()); }
+EncryptedFileStore::~EncryptedFileStore() {
+    if (m_writer.joinable()) {
+        {
+            std::lock_guard lock(m_queueMutex);
+            m_stopWriter = true;
+        }
+        m_queueChanged.notify_all();
+        m_writer.join();  // after every write handed over: nothing is lost
+    }
+    OPENSSL_cleanse(m_key.data(), m_key.size());
+}
+
+void EncryptedFileStore::WriteInBackground(std::string name, std::string text, Done done) {
+    {
+        std::lock_guard lock(m_queueMutex);
+        m_queue.push_back(BackgroundWrite{std::move(name), std::move(text), std::move(done)});
+        if (!m_writer.joinable()) m_writer = std::thread([this] { WriterLoop(); });
+    }
+    m_queueChanged.notify_all();
+}
+
+void EncryptedFileStore::WaitForBackgroundWrites() const {
+    std::unique_lock lock(m_queueMutex);
+    // The writer's own calls (a retry from `done`) go straight on.
+    if (std::this_thread::get_id() == m_writer.get_id()) return;
+    m_queueChanged.wait(lock, [this] { return m_queue.empty() && !m_writing; });
+}
+
+void EncryptedFileStore::WriterLoop() {
+    std::unique_lock lock(m_queueMutex);
+    for (;;) {
+        m_queueChanged.wait(lock, [this] { return !m_queue.empty() || m_stopWriter; });
+        if (m_queue.empty()) return;  // stopping, and everything is written
+        BackgroundWrite job = std::move(m_queue.front());
+        m_queue.pop_front();
+        m_writing = true;
+        lock.unlock();
+        const bool ok = WriteHere(job.name, job.text);
+        if (job.done) job.done(ok, LastWriteError());
+        OPENSSL_cleanse(job.text.data(), job.text.size());
+        lock.lock();
+        m_writing = false;
+        m_queueChanged.notify_all();
+    }
+}
 
 bool EncryptedFileStore::IsValidName(std::string_view name) {
     if (name.empty() || name.size() > MaxNameLength || name.front() == '.') return false;
@@ -216,12 +260,14 @@ void EncryptedFileStore::MoveAside(const std::filesystem::path& file, std::strin
 
 bool EncryptedFileStore::Exists(std::string_view name) const {
     if (!IsValidName(name)) return false;
+    WaitForBackgroundWrites();
     return m_fileSystem.Exists(m_folder / name) || m_fileSystem.Exists(m_folder / BackupName(name));
 }
 
 EncryptedFileStore::ReadResult EncryptedFileStore::Read(std::string_view name, const Validator& validator) {
     ReadResult result;
     if (!CheckName(name)) return result;
+    WaitForBackgroundWrites();
     std::lock_guard lock(m_mutex);
     const std::filesystem::path copies[] = {m_folder / name, m_folder / BackupName(name)};
     if (!m_fileSystem.Exists(copies[0]) && !m_fileSystem.Exists(copies[1])) {
@@ -295,6 +341,11 @@ bool EncryptedFileStore::KeepAsBackup(const std::filesystem::path& primary, std:
 }
 
 bool EncryptedFileStore::Write(std::string_view name, std::string_view text) {
+    WaitForBackgroundWrites();
+    return WriteHere(name, text);
+}
+
+bool EncryptedFileStore::WriteHere(std::string_view name, std::string_view text) {
     if (!CheckName(name)) return false;
     std::lock_guard lock(m_mutex);
     m_lastWriteError.clear();
@@ -339,17 +390,20 @@ bool EncryptedFileStore::Write(std::string_view name, std::string_view text) {
 }
 
 bool EncryptedFileStore::LostWithKey(std::string_view name) const {
+    WaitForBackgroundWrites();
     std::lock_guard lock(m_mutex);
     return m_lostWithKey.find(name) != m_lostWithKey.end();
 }
 
 std::string EncryptedFileStore::LastWriteError() const {
+    WaitForBackgroundWrites();
     std::lock_guard lock(m_mutex);
     return m_lastWriteError;
 }
 
 bool EncryptedFileStore::Delete(std::string_view name) {
     if (!CheckName(name)) return false;
+    WaitForBackgroundWrites();
     std::lock_guard lock(m_mutex);
     bool ok = true;
     for (const std::filesystem::path& file : {m_folder / name, m_folder / BackupName(name)}) {

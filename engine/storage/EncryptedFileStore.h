@@ -2,12 +2,15 @@
 #include "engine/storage/FileSystem.h"
 
 #include <array>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace engine {
 
@@ -61,6 +64,14 @@ public:
     ReadResult Read(std::string_view name, const Validator& validator = {});
     // True only once the new contents are synced under the name; false leaves the old file as it was.
     bool Write(std::string_view name, std::string_view text);
+    // Write on the store's own thread, so that the caller never waits on a disk sync: returns at
+    // once, and `done` runs on that thread with Write's result and LastWriteError (it may call
+    // Write again there, as a retry). Every other call of this store first waits for the writes
+    // handed over before it, so it sees them made; the destructor waits for them too.
+    using Done = std::function<void(bool ok, const std::string& error)>;
+    void WriteInBackground(std::string name, std::string text, Done done = {});
+    // Waits until every write handed over so far is done.
+    void WaitForBackgroundWrites() const;
     // Removes the file and its backup; copies moved aside stay.
     bool Delete(std::string_view name);
     // Why the last Write returned false (empty after a good one).
@@ -69,6 +80,12 @@ public:
     bool LostWithKey(std::string_view name) const;
 
 private:
+    struct BackgroundWrite {
+        std::string name, text;
+        Done done;
+    };
+    void WriterLoop();
+    bool WriteHere(std::string_view name, std::string_view text);
     bool CheckName(std::string_view name) const;
     // With a usable credential store that lost the key (missing or damaged while files remain),
     // the files are moved aside and a new key made: they could never be read again, and later
@@ -91,6 +108,14 @@ private:
     std::string m_lastWriteError;
     std::set<std::string> m_failingWrites;  // names whose last write failed (logged once)
     std::set<std::string, std::less<>> m_lostWithKey;
+
+    // The background writes, under m_queueMutex; the thread starts with the first one.
+    mutable std::mutex m_queueMutex;
+    mutable std::condition_variable m_queueChanged;
+    std::deque<BackgroundWrite> m_queue;
+    bool m_writing = false;
+    bool m_stopWriter = false;
+    std::thread m_writer;
 };
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <optional>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -87,6 +89,40 @@ SDL_Surface* LoadSvg(const std::string& text, int width, int height) {
     return s;
 }
 
+// The size the SVG reader gives a picture whose root has plain width and height (numbers, "px"
+// or no unit): rounded up, as the reader makes its surface. Finding a picture then needs no
+// drawing of it; any other root is drawn once to learn its size.
+std::optional<glm::vec2> PlainSvgSize(const std::string& text) {
+    const std::size_t root = text.find("<svg");
+    const std::size_t end = root == std::string::npos ? root : text.find('>', root);
+    if (end == std::string::npos) return std::nullopt;
+    const std::string_view tag(text.data() + root, end - root);
+    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    auto value = [&](std::string_view name) -> std::optional<float> {
+        std::optional<float> found;
+        for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+            if (!isSpace(tag[at - 1])) continue;
+            // Only the plainest spelling, name="number": the reader takes others its own way.
+            const std::size_t i = at + name.size();
+            if (i >= tag.size() || tag[i] != '=') continue;
+            if (i + 1 >= tag.size() || (tag[i + 1] != '"' && tag[i + 1] != '\'')) return std::nullopt;
+            const std::size_t close = tag.find(tag[i + 1], i + 2);
+            if (close == std::string_view::npos || found) return std::nullopt;  // unclosed, or said twice
+            std::string_view v = tag.substr(i + 2, close - i - 2);
+            if (v.ends_with("px")) v.remove_suffix(2);
+            float number = 0;
+            const auto [rest, ec] = std::from_chars(v.data(), v.data() + v.size(), number);
+            if (ec != std::errc() || rest != v.data() + v.size() || !(number > 0) || number > 65536) return std::nullopt;
+            found = number;
+        }
+        return found;
+    };
+    const std::optional<float> width = value("width");
+    const std::optional<float> height = value("height");
+    if (!width || !height) return std::nullopt;
+    return glm::vec2(std::ceil(*width), std::ceil(*height));
+}
+
 // `data-slice="l b r t"` (or one number for all four) on the picture's root element.
 glm::vec4 ParseBorder(const std::string& text) {
     const std::size_t at = text.find("data-slice");
@@ -163,6 +199,11 @@ std::shared_ptr<const Sprite> Sprite::FromFile(std::string name, const std::file
             (s->m_fileData.find("width", root) == std::string::npos && s->m_fileData.find("viewBox", root) == std::string::npos)) {
             error = path.string() + " is not a readable SVG picture: no <svg> element with a size";
             return nullptr;
+        }
+        if (const std::optional<glm::vec2> size = PlainSvgSize(s->m_fileData)) {
+            s->m_size = *size;
+            s->m_border = ParseBorder(s->m_fileData);
+            return s;
         }
         SDL_Surface* native = LoadSvg(s->m_fileData, 0, 0);
         if (!native || native->w <= 0 || native->h <= 0) {

@@ -189,6 +189,44 @@ TEST_F(ProfileManagerTest, AFailedWriteNeverLosesTheLastGoodSaveAndIsTriedAgain)
     EXPECT_EQ(Saved()->Star, 5);
 }
 
+// The programs write saves on the store's thread: what is written, the one logged failure and
+// the write that pause makes afterwards are as when the frame writes.
+TEST_F(ProfileManagerTest, SavesWrittenInTheBackgroundKeepTheSamePromises) {
+    struct InBackground {
+        InBackground() { ProfileManager::WriteSavesInBackground(true); }
+        ~InBackground() { ProfileManager::WriteSavesInBackground(false); }
+    } inBackground;
+    ProfileManager& profile = Loaded();
+    RunTo(1.0);
+    profile.SetStar(3);
+    RunTo(1.5);
+    ASSERT_TRUE(Saved().has_value()) << "a read waits for the write handed over";
+    EXPECT_EQ(Saved()->Star, 3);
+
+    engine::LogCapture log;
+    m_disk.Fail(engine::test::FailingFileSystem::Step::WriteFile);
+    profile.SetStar(4);
+    RunTo(2.0);
+    SaveSetting::Store()->WaitForBackgroundWrites();
+    Frames(1);  // the outcome comes back to the frame's thread
+    profile.SetStar(5);
+    RunTo(2.5);
+    SaveSetting::Store()->WaitForBackgroundWrites();
+    Frames(1);
+    EXPECT_EQ(log.Count("the save file could not be written"), 1u);
+    EXPECT_TRUE(log.Contains("No space left on device")) << "with the reason";
+    m_disk.Heal();
+    EXPECT_EQ(Saved()->Star, 3);  // the old file, intact
+
+    m_engine.NotifyPause(true);
+    EXPECT_EQ(Saved()->Star, 5) << "the failed write is owed and pause makes it";
+    RunTo(3.0);
+    profile.SetStar(6);
+    RunTo(3.5);
+    EXPECT_EQ(Saved()->Star, 6);
+    EXPECT_TRUE(log.Contains("the save file is written again"));
+}
+
 TEST_F(ProfileManagerTest, AnUnusableSaveGivesANewPlayerAndIsKeptAside) {
     engine::FixedWallClock clock({2026, 5, 4, 9, 30, 0});
     struct Case {

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "engine/platform/SoftwarePainter.h"
 #include "engine/platform/SpriteRenderer.h"
@@ -89,6 +94,60 @@ TEST_F(SpriteFiles, MissingOrBrokenFilesGiveOneErrorNamingTheFileAndAPlaceholder
     EXPECT_TRUE(Sprite::Exists("garbage"));
     EXPECT_FALSE(Sprite::Exists("nowhere.svg"));
     EXPECT_EQ(Sprite::Find(""), nullptr);  // no name, no picture
+}
+
+// The size the SVG reader draws a picture at, from drawing it.
+glm::vec2 DrawnSize(const std::string& text) {
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    SDL_Surface* surface = rw ? IMG_LoadSVG_RW(rw) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!surface) return glm::vec2(-1);
+    const glm::vec2 size(static_cast<float>(surface->w), static_cast<float>(surface->h));
+    SDL_FreeSurface(surface);
+    return size;
+}
+
+// Finding a picture reads a plain size from its root instead of drawing it; the size is the one
+// it is drawn at, for other roots too, and for every shipped picture.
+TEST_F(SpriteFiles, APictureHasTheSizeItIsDrawnAtWhetherItsRootIsReadOrDrawn) {
+    const char* roots[] = {
+        R"(width="40" height="20" viewBox="0 0 40 20")",
+        R"(width="40.2" height="19.5px")",
+        R"(width = ' 33 '  height="12")",
+        R"(stroke-width="3" width="25" height="26")",
+        R"(width="10mm" height="5mm")",
+        R"(viewBox="0 0 30 15")",
+        R"(width="30" viewBox="0 0 30 15")",
+        R"(width="8" width="9" height="8")",
+    };
+    int index = 0;
+    for (const char* root : roots) {
+        SCOPED_TRACE(root);
+        const std::string text = std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" ") + root +
+                                 "><rect x=\"0\" y=\"0\" width=\"30\" height=\"15\" fill=\"#ff0000\"/></svg>";
+        const std::string name = "root" + std::to_string(index++);
+        Write(name + ".svg", text);
+        const auto sprite = Sprite::Find(name);
+        ASSERT_TRUE(sprite);
+        EXPECT_FALSE(sprite->isPlaceholder());
+        EXPECT_EQ(sprite->size(), DrawnSize(text));
+    }
+    const char* shipped = std::getenv("OSTRIVO_RESOURCES");
+    ASSERT_NE(shipped, nullptr);
+    int pictures = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(shipped) / "Sprites")) {
+        if (entry.path().extension() != ".svg") continue;
+        SCOPED_TRACE(entry.path().string());
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::string error;
+        const auto sprite = Sprite::FromFile(entry.path().stem().string(), entry.path(), error);
+        ASSERT_TRUE(sprite) << error;
+        EXPECT_EQ(sprite->size(), DrawnSize(text.str()));
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 0) << "no shipped pictures found";
 }
 
 TEST_F(SpriteFiles, RastersAreMadeOncePerSizeAndCoverTheAskedSize) {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -344,6 +345,49 @@ TEST_F(EncryptedFileStoreTest, DeleteRemovesFileAndBackupOnly) {
     EXPECT_EQ(MovedAside("user_data").size(), 1u);
     EXPECT_TRUE(m_store.Exists("leaderboard_cached_data"));
     EXPECT_TRUE(m_store.Delete("never_written"));
+}
+
+// Handed to the store's thread: the caller goes on at once, every later call sees the writes made
+// in order, a failure reaches `done` with its reason, `done` may retry, and the store's end waits.
+TEST_F(EncryptedFileStoreTest, BackgroundWritesAreSeenByEveryLaterCallInOrder) {
+    std::mutex mutex;
+    std::vector<std::string> finished;
+    auto note = [&](std::string what) {
+        return [&, what](bool ok, const std::string& error) {
+            std::lock_guard lock(mutex);
+            finished.push_back(what + (ok ? " ok" : " failed: " + error));
+        };
+    };
+    m_store.WriteInBackground("user_data", "one", note("one"));
+    m_store.WriteInBackground("user_data", "two", note("two"));
+    m_store.WriteInBackground("caches", "three", note("three"));
+    EXPECT_EQ(m_store.Read("user_data").text, "two");
+    EXPECT_TRUE(m_store.Exists("caches"));
+    m_store.WaitForBackgroundWrites();
+    EXPECT_EQ(finished, (std::vector<std::string>{"one ok", "two ok", "three ok"}));
+
+    finished.clear();
+    m_fs.Fail(Step::WriteFile);
+    m_store.WriteInBackground("user_data", "lost", note("lost"));
+    m_store.WaitForBackgroundWrites();
+    m_fs.Heal();
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(finished[0].rfind("lost failed: cannot", 0), 0u) << finished[0];
+    EXPECT_EQ(m_store.Read("user_data").text, "two") << "the old file is kept";
+
+    // A retry from `done` runs on the store's thread without waiting for itself.
+    m_fs.Fail(Step::WriteFile);
+    m_store.WriteInBackground("user_data", "retried", [&](bool ok, const std::string&) {
+        m_fs.Heal();
+        if (!ok) m_store.Write("user_data", "retried");
+    });
+    EXPECT_EQ(m_store.Read("user_data").text, "retried");
+
+    {
+        EncryptedFileStore second{m_folder, m_credentials, m_fs};
+        second.WriteInBackground("user_data", "at the end");
+    }
+    EXPECT_EQ(m_store.Read("user_data").text, "at the end") << "the store's end waits for its writes";
 }
 
 }  // namespace
