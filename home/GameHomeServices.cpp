@@ -19,6 +19,7 @@
 #include "home/HomeScene.h"
 #include "home/HomeServices.h"
 #include "home/MenuHomeManager.h"
+#include "online/ui/GameOnlineUiServices.h"
 #include "services/AdsManager.h"
 #include "services/TrackingManager.h"
 
@@ -138,6 +139,8 @@ public:
         m_freeBoatLogged = true;
         engine::Log::Info("[Home] this home screen has no free-boat mission panel; \"free_boat_count\" stays for it");
     }
+
+    std::shared_ptr<OnlineUiServices> OnlineUi() override { return MakeGameOnlineUiServices(); }
 
 private:
     static ProfileManager& Profile() { return *ProfileManager::Instance(); }

@@ -6,6 +6,7 @@
 namespace ostrivo {
 
 class HomeServices;
+class OnlineUiServices;
 class MenuHomeManager;
 class TutorialHome;
 class ScrollViewMenuHome;
@@ -25,6 +26,8 @@ public:
     engine::Ref<TutorialHome> Tutorial;
     engine::Ref<ScrollViewMenuHome> ScrollView;
     engine::Ref<UIShowAndMoveRewards> Rewards;
+    // The leaderboard dialog's and the profile editor's way to the managers.
+    std::shared_ptr<OnlineUiServices> Online;
 };
 
 }  // namespace ostrivo

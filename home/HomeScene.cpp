@@ -23,6 +23,7 @@
 #include "home/UIPopupTakeRewardArea.h"
 #include "home/UIPopupTakeRewardAreaItem.h"
 #include "home/UIShowAndMoveRewards.h"
+#include "online/ui/GameOnlineUiServices.h"
 
 namespace ostrivo {
 namespace {
@@ -50,6 +51,7 @@ void RegisterHomeLayoutComponents() {
     engine::LayoutRegistry::Register<FadeScene>("FadeScene");
     engine::LayoutRegistry::Register<ItemShowUp>("ItemShowUp");
     engine::LayoutRegistry::Register<RotateDotween>("RotateDotween");
+    RegisterOnlineUiLayoutComponents();
 }
 
 void BuildHomeScene(std::shared_ptr<HomeServices> services) {
@@ -70,6 +72,7 @@ void BuildHomeScene(std::shared_ptr<HomeServices> services) {
     context->Tutorial = InTree<TutorialHome>(root);
     context->ScrollView = InTree<ScrollViewMenuHome>(root);
     context->Rewards = InTree<UIShowAndMoveRewards>(root);
+    context->Online = context->Services.OnlineUi();
 
     menu->SetContext(context);
     if (TutorialHome* tutorial = context->Tutorial.get()) tutorial->SetContext(context);

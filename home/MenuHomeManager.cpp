@@ -21,6 +21,9 @@
 #include "home/TutorialHome.h"
 #include "home/UIPopupTakeRewardArea.h"
 #include "home/UIShowAndMoveRewards.h"
+#include "online/ui/AvatarData.h"
+#include "online/ui/UIPopupEditProfile.h"
+#include "online/ui/UIPopupLeaderboard.h"
 
 namespace ostrivo {
 namespace {
@@ -95,7 +98,7 @@ void MenuHomeManager::OnLayoutLoaded(engine::Layout& layout) {
     m_panelHoverButton = layout.FindObject("PanelHoverButton");
     m_panelHoverTabBot = layout.FindObject("PanelHoverTabBot");
     m_imgAvatar = layout.Find<engine::Image>("ImgAvatar");
-    m_avatars = {"avatar_0", "avatar_1", "avatar_2", "avatar_3", "avatar_4", "avatar_5"};
+    m_avatars = AvatarData::Load().Avatars;
 
     engine::GameObject* clouds = layout.FindObject("Clouds");
     m_cloudGroup = clouds->GetComponent<engine::CanvasGroup>();
@@ -310,7 +313,8 @@ void MenuHomeManager::OnButtonGetStar() {
 void MenuHomeManager::OnButtonLeaderboard() {
     if (!m_context) return;
     m_context->Services.PlayButtonFeedback();
-    m_context->Services.OpenDialog(OstrivoConfig::UI_POPUP_LEADERBOARD, true);
+    engine::GameObject* popup = m_context->Services.OpenDialog(OstrivoConfig::UI_POPUP_LEADERBOARD, true);
+    if (auto* board = popup ? popup->GetComponent<UIPopupLeaderboard>() : nullptr) board->SetServices(m_context->Online);
 }
 
 void MenuHomeManager::OnButtonTheme() {
@@ -322,7 +326,8 @@ void MenuHomeManager::OnButtonTheme() {
 void MenuHomeManager::OnOpenPopupProfile() {
     if (!m_context) return;
     m_context->Services.PlayButtonFeedback();
-    m_context->Services.OpenDialog(OstrivoConfig::UI_POPUP_PROFILEEDIT, false);
+    engine::GameObject* popup = m_context->Services.OpenDialog(OstrivoConfig::UI_POPUP_PROFILEEDIT, false);
+    if (auto* editor = popup ? popup->GetComponent<UIPopupEditProfile>() : nullptr) editor->SetServices(m_context->Online);
 }
 
 void MenuHomeManager::OnButtonCloseTutorial() {
