@@ -145,9 +145,12 @@ void UIPopupLeaderboard::Awake() {
 }
 
 void UIPopupLeaderboard::SetServices(std::shared_ptr<OnlineUiServices> services) {
-    m_services = std::move(services);
-    m_cache = std::make_shared<LeaderboardCache>(m_services ? m_services->Store() : nullptr);
-    if (m_slotMine) m_slotMine->SetSources(m_avatars, m_services);
+    // Handed in again at every opening: the cache (and its running refresh) stays.
+    if (services != m_services) {
+        m_services = std::move(services);
+        m_cache = std::make_shared<LeaderboardCache>(m_services ? m_services->Store() : nullptr);
+        if (m_slotMine) m_slotMine->SetSources(m_avatars, m_services);
+    }
     OnUpdateProfileImage();
     if (m_showPending && m_services && gameObject()->activeInHierarchy()) {
         m_showPending = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -157,6 +158,32 @@ TEST_F(LeaderboardServerTest, WithTheServerStoppedTheCacheOrTheOfflineNoteShowsN
     EXPECT_TRUE(board->IsLoadingShown());
     ASSERT_TRUE(RunUntil([&] { return board->IsOfflineShown(); }, 20));
     EXPECT_EQ(test::OnlineUiScene::Text(board->m_slotMine->m_textRank), "???");
+}
+
+TEST_F(LeaderboardServerTest, SeedingIsRepeatableAndAddsNobodyTwice) {
+    gameserver::GameServerStore& store = m_server->Store();
+    EXPECT_EQ(store.CountRecords("leaderboard_all_time"), 300);
+    EXPECT_EQ(gameserver::SeedPlayers(store, 300, 7, 0), 0) << "the same players are there already";
+    EXPECT_EQ(gameserver::SeedPlayers(store, 310, 7, 0), 10);
+    std::int64_t inCountries = 0;
+    for (const char* country : {"US", "DE", "FR", "GB", "VN", "BR", "JP", "IN", "ES", "IT", "NL", "PL", "CA", "MX"}) {
+        inCountries += store.CountRecords(std::string("leaderboard_all_time_") + country);
+    }
+    EXPECT_EQ(inCountries, 310) << "each player on one country board";
+
+    // The same count and seed give the same players, level by level.
+    gameserver::GameServerStore other(":memory:");
+    gameserver::SeedPlayers(other, 310, 7, 0);
+    const auto mine = store.ListRecords("leaderboard_all_time", 0, 310);
+    std::map<std::string, std::int64_t> levels;
+    for (const auto& record : other.ListRecords("leaderboard_all_time", 0, 310)) levels[record.ownerId] = record.score;
+    ASSERT_EQ(mine.size(), levels.size());
+    for (const auto& record : mine) EXPECT_EQ(levels[record.ownerId], record.score) << record.ownerId;
+    const auto user = store.GetUser(mine[0].ownerId);
+    ASSERT_TRUE(user);
+    const int avatar = std::stoi(nlohmann::json::parse(user->metadata).at("avatar_id").get<std::string>());
+    EXPECT_GE(avatar, 0);
+    EXPECT_LT(avatar, 12);
 }
 
 }  // namespace

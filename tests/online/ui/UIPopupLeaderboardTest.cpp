@@ -100,6 +100,14 @@ TEST_F(UIPopupLeaderboardTest, AStaleCacheShowsAtOnceIsSavedSortedAndIsReadAgain
     EXPECT_EQ(saved->global.currentUser.score, 42) << "sorted and saved at once";
     EXPECT_EQ(saved->global.currentUser.rank, 97);
 
+    // Shown again while that read runs: still from the cache, and no second refresh races it.
+    Frames(2);
+    board->ClosePopUp(false, false);
+    test::OnlineUiScene::OpenBoard(m_services);
+    Frames(2);
+    EXPECT_FALSE(board->IsLoadingShown());
+    EXPECT_EQ(m_services->reads.size(), 1u);
+
     // The server's new pages are saved as they came; the board on show stays.
     m_services->boards[UIPopupLeaderboard::GlobalBoardId].players[0].score = 5000;
     m_services->now += 10;
