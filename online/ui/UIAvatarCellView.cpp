@@ -15,13 +15,7 @@ void UIAvatarCellView::Awake() {
     engine::Transform* t = transform();
     if (t->childCount() > 0) m_selectBorder = t->GetChild(0)->gameObject();
     if (t->childCount() > 1) m_avatar = t->GetChild(1)->gameObject()->GetComponent<engine::Image>();
-    RegisterListener(this, EventInGameConfig::OnSelectNewAvatar,
-                     EventDispatcher::Callback(this, &UIAvatarCellView::OnSelectNewAvatar));
-}
-
-void UIAvatarCellView::OnDestroy() {
-    RemoveListener(this, EventInGameConfig::OnSelectNewAvatar,
-                   EventDispatcher::Callback(this, &UIAvatarCellView::OnSelectNewAvatar));
+    m_listeners.Add(EventInGameConfig::OnSelectNewAvatar, EventDispatcher::Callback(this, &UIAvatarCellView::OnSelectNewAvatar));
 }
 
 void UIAvatarCellView::SetData(const std::string& picture, int id, int currentId) {

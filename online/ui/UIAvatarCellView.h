@@ -2,6 +2,7 @@
 #include <any>
 #include <string>
 
+#include "core/events/BusListeners.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 #include "engine/ui/LayoutHooks.h"
@@ -22,7 +23,6 @@ public:
     int m_currentId = -1;
 
     void Awake() override;
-    void OnDestroy() override;
 
     void SetData(const std::string& picture, int id, int currentId);
     void OnSelectNewAvatar(const std::any& payload);
@@ -31,6 +31,9 @@ public:
     bool IsFrameShown() const;
 
     void BindHandlers(engine::LayoutBinder& binder) override;
+
+private:
+    BusListeners m_listeners{this};
 };
 
 }  // namespace ostrivo

@@ -63,7 +63,7 @@ void UIPopupEditProfile::OnLayoutLoaded(engine::Layout& layout) {
 
 void UIPopupEditProfile::Awake() {
     if (m_scroller) m_scroller->SetDelegate(this);
-    RegisterListener(this, C::OnSelectNewAvatar, EventDispatcher::Callback(this, &UIPopupEditProfile::OnSelectNewAvatar));
+    m_listeners.Add(C::OnSelectNewAvatar, EventDispatcher::Callback(this, &UIPopupEditProfile::OnSelectNewAvatar));
     if (m_displayNameInputField) {
         engine::Ref<UIPopupEditProfile> self(this);
         m_displayNameInputField->onValueChanged().AddListener([self](const std::string& text) {
@@ -80,10 +80,6 @@ void UIPopupEditProfile::Start() {
         });
     }
     UIPopUp::Start();
-}
-
-void UIPopupEditProfile::OnDestroy() {
-    RemoveListener(this, C::OnSelectNewAvatar, EventDispatcher::Callback(this, &UIPopupEditProfile::OnSelectNewAvatar));
 }
 
 void UIPopupEditProfile::SetServices(std::shared_ptr<OnlineUiServices> services) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/dialogs/UIPopUp.h"
+#include "core/events/BusListeners.h"
 #include "engine/runtime/Object.h"
 #include "engine/ui/ListView.h"
 
@@ -42,7 +43,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void UpdateView() override;
 
     void OnInputFieldValueChanged(const std::string& text);
@@ -69,6 +69,7 @@ private:
     std::shared_ptr<OnlineUiServices> m_services;
     bool m_showPending = false;
     int m_shownAvatar = -1;
+    BusListeners m_listeners{this};
 };
 
 }  // namespace ostrivo

@@ -141,7 +141,7 @@ void UIPopupLeaderboard::OnLayoutLoaded(engine::Layout& layout) {
 
 void UIPopupLeaderboard::Awake() {
     if (m_scroller) m_scroller->SetDelegate(this);
-    RegisterListener(this, C::OnUpdateUserInfo, EventDispatcher::Callback(this, &UIPopupLeaderboard::OnUpdateUserInfo));
+    m_listeners.Add(C::OnUpdateUserInfo, EventDispatcher::Callback(this, &UIPopupLeaderboard::OnUpdateUserInfo));
 }
 
 void UIPopupLeaderboard::SetServices(std::shared_ptr<OnlineUiServices> services) {
@@ -171,23 +171,18 @@ void UIPopupLeaderboard::Start() {
 
 void UIPopupLeaderboard::OnEnable() {
     UIPopUp::OnEnable();
-    if (!m_showingRegistered) {
-        RegisterListener(this, C::OnUpdateUserInfo, EventDispatcher::Callback(this, &UIPopupLeaderboard::OnUpdateProfileImage));
-        m_showingRegistered = true;
-    }
+    m_showingListeners.Clear();
+    m_showingListeners.Add(C::OnUpdateUserInfo, EventDispatcher::Callback(this, &UIPopupLeaderboard::OnUpdateProfileImage));
 }
 
 void UIPopupLeaderboard::OnDisable() {
-    if (m_showingRegistered) {
-        RemoveListener(this, C::OnUpdateUserInfo, EventDispatcher::Callback(this, &UIPopupLeaderboard::OnUpdateProfileImage));
-        m_showingRegistered = false;
-    }
+    m_showingListeners.Clear();
     // A read left running would show its pages in a dialog nobody looks at.
     CancelRead();
 }
 
 void UIPopupLeaderboard::OnDestroy() {
-    RemoveListener(this, C::OnUpdateUserInfo, EventDispatcher::Callback(this, &UIPopupLeaderboard::OnUpdateUserInfo));
+    m_listeners.Clear();
     m_cancellationTokenSource.Cancel();
     CancelRead();
 }

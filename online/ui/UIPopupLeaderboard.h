@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/dialogs/UIPopUp.h"
+#include "core/events/BusListeners.h"
 #include "engine/runtime/CancellationToken.h"
 #include "engine/runtime/Coroutine.h"
 #include "engine/runtime/Object.h"
@@ -118,8 +119,9 @@ private:
     // The running fresh read's cancellation (5 s, the dialog's close, or its end).
     std::shared_ptr<engine::CancellationTokenSource> m_readCancel;
     bool m_showPending = false;
-    bool m_showingRegistered = false;
     int m_headAvatar = -1;
+    BusListeners m_listeners{this};         // for the dialog's life
+    BusListeners m_showingListeners{this};  // while shown
 };
 
 }  // namespace ostrivo
