@@ -202,8 +202,9 @@ void MenuHomeManager::OnStarUpdate(const std::any&) {
 
 void MenuHomeManager::OnUpdateProfileImage(const std::any&) {
     if (!m_context || m_avatars.empty()) return;
-    // A new record holds no avatar yet (-1): the first picture stands for it.
-    const int id = std::clamp(m_context->Services.AvatarID(), 0, static_cast<int>(m_avatars.size()) - 1);
+    // A new record holds no avatar yet (-1), nor does an id with no picture: the first stands for it.
+    int id = m_context->Services.AvatarID();
+    if (id < 0 || id >= static_cast<int>(m_avatars.size())) id = 0;
     m_avatarShown = id;
     if (m_imgAvatar) {
         if (auto sprite = engine::Sprite::Find(m_avatars[static_cast<std::size_t>(id)])) m_imgAvatar->SetSprite(std::move(sprite));
