@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 
 #include "app/HeadlessRunner.h"
 #include "app/LevelRun.h"
@@ -15,12 +15,9 @@
 #include "core/profile/ProfileManager.h"
 #include "core/profile/SaveSetting.h"
 #include "core/profile/UserDataModel.h"
-#include "engine/runtime/Engine.h"
-#include "engine/runtime/GameObject.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Screen.h"
 #include "engine/storage/DataDir.h"
-#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -82,34 +79,6 @@ bool SaveReadable(const std::filesystem::path& dataDir) {
     return false;
 }
 
-// Outside a level a script presses UI buttons by name (there are no boats to tap).
-bool PlayBootScript(ostrivo::HeadlessRunner& runner, const std::string& file, std::string& error) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        error = "cannot read the script " + file;
-        return false;
-    }
-    ostrivo::ScenarioParse parsed = ostrivo::ParseScenario(text.str(), file);
-    if (!parsed.Ok()) {
-        error = parsed.error;
-        return false;
-    }
-    auto& player = runner.engine().Module<ostrivo::ScenarioPlayer>();
-    player.Load(std::move(parsed.actions));
-    player.SetLocators([](int) -> std::optional<glm::vec2> { return std::nullopt; },
-                       [](const std::string& name) -> std::optional<glm::vec2> {
-                           engine::GameObject* go = engine::FindGameObject(name);
-                           auto* rect = go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr;
-                           if (!rect) return std::nullopt;
-                           const auto corners = rect->GetWorldCorners();
-                           return glm::vec2((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
-                       },
-                       static_cast<float>(engine::Screen::height()) / 1920.0f);
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -134,7 +103,8 @@ int main(int argc, char** argv) {
     cli.add_option("--level", levelIndex, "play this level index directly (0 is the first level)")->check(kLevelIndex);
     cli.add_option("--map", map, "with --level: play this TMX map instead of the level's own");
     cli.add_option("--theme", level.theme, "with --level: boat or dino")->check(CLI::IsMember({"boat", "dino"}));
-    cli.add_option("--script", script, "a scenario script (without --level: button presses only)")->check(CLI::ExistingFile);
+    cli.add_option("--script", script, "a scenario script (without --level: presses on the screens of the normal run)")
+        ->check(CLI::ExistingFile);
     cli.add_flag("--autoplay", level.autoplay, "with --level: play the map's stored solution");
     cli.add_flag("--until-decided", level.untilDecided, "with --level: stop once the level is decided");
     cli.add_option("--max-seconds", level.maxSeconds, "with --level: game seconds at most")->check(kPositiveSeconds);
@@ -191,8 +161,18 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!runner.Prepare(&error)) return Fail(error);
-    if (!script.empty() && !PlayBootScript(runner, script, error)) return Fail(error);
     runner.Start();
+    if (!script.empty()) {
+        // Presses on the home screen and its dialogs, at game times from the start.
+        std::ifstream in(script);
+        std::stringstream text;
+        text << in.rdbuf();
+        ostrivo::ScenarioParse parsed = ostrivo::ParseScenario(text.str(), script);
+        if (!parsed.Ok()) return Fail(parsed.error);
+        auto& player = runner.engine().Module<ostrivo::ScenarioPlayer>();
+        player.Load(std::move(parsed.actions));
+        player.SetLocators({}, ostrivo::WidgetOnScreen, static_cast<float>(engine::Screen::height()) / 1920.0f);
+    }
     runner.RunFrames(options.frames);
     if (!options.screenshot.empty() && !runner.Screenshot(options.screenshot)) {
         std::cerr << kName << "could not write the screenshot " << options.screenshot << "\n";

@@ -11,6 +11,7 @@ class MenuHomeManager;
 class TutorialHome;
 class ScrollViewMenuHome;
 class UIShowAndMoveRewards;
+struct DecorateContext;
 
 // What every part of the home scene is handed: the scene's parts, by type, and the managers
 // outside it. Made by the scene builder (HomeScene.cpp), shared by the parts, gone with the scene.
@@ -28,6 +29,8 @@ public:
     engine::Ref<UIShowAndMoveRewards> Rewards;
     // The leaderboard dialog's and the profile editor's way to the managers.
     std::shared_ptr<OnlineUiServices> Online;
+    // Decoration's services and widgets (home/decorate).
+    std::shared_ptr<DecorateContext> Decorate;
 };
 
 }  // namespace ostrivo

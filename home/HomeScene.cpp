@@ -24,6 +24,8 @@
 #include "home/UIPopupTakeRewardAreaItem.h"
 #include "home/UIShowAndMoveRewards.h"
 #include "online/ui/GameOnlineUiServices.h"
+#include "home/decorate/DecorateContext.h"
+#include "home/decorate/DecorateScene.h"
 
 namespace ostrivo {
 namespace {
@@ -52,9 +54,10 @@ void RegisterHomeLayoutComponents() {
     engine::LayoutRegistry::Register<ItemShowUp>("ItemShowUp");
     engine::LayoutRegistry::Register<RotateDotween>("RotateDotween");
     RegisterOnlineUiLayoutComponents();
+    RegisterDecorateLayoutComponents();
 }
 
-void BuildHomeScene(std::shared_ptr<HomeServices> services) {
+void BuildHomeScene(std::shared_ptr<HomeServices> services, std::shared_ptr<DecorateServices> decorate) {
     RegisterHomeSprites();
     RegisterHomeLayoutComponents();
     if (!services) services = MakeGameHomeServices();
@@ -78,6 +81,8 @@ void BuildHomeScene(std::shared_ptr<HomeServices> services) {
     if (TutorialHome* tutorial = context->Tutorial.get()) tutorial->SetContext(context);
     if (ScrollViewMenuHome* view = context->ScrollView.get()) view->SetContext(context);
     if (UIShowAndMoveRewards* rewards = context->Rewards.get()) rewards->SetContext(context);
+    context->Decorate = std::make_shared<DecorateContext>(decorate ? std::move(decorate) : MakeGameDecorateServices());
+    ConnectDecorate(context, root);
 
     // Above the dialogs' canvas, so it can hold them while a build animation runs.
     if (engine::GameObject* hover = engine::LayoutLoader::Instantiate(kHoverPopupLayout, nullptr, &error)) {
