@@ -24,6 +24,7 @@
 #include "home/UIPopupTakeRewardAreaItem.h"
 #include "home/UIShowAndMoveRewards.h"
 #include "online/ui/GameOnlineUiServices.h"
+#include "home/settings/SettingsLayouts.h"
 #include "home/decorate/DecorateContext.h"
 #include "home/decorate/DecorateScene.h"
 
@@ -54,6 +55,8 @@ void RegisterHomeLayoutComponents() {
     engine::LayoutRegistry::Register<ItemShowUp>("ItemShowUp");
     engine::LayoutRegistry::Register<RotateDotween>("RotateDotween");
     RegisterOnlineUiLayoutComponents();
+    // The settings and theme dialogs.
+    RegisterSettingsLayoutComponents();
     RegisterDecorateLayoutComponents();
 }
 
