@@ -19,6 +19,7 @@
 #include "home/HomeScene.h"
 #include "home/HomeServices.h"
 #include "home/MenuHomeManager.h"
+#include "online/ui/GameOnlineUiServices.h"
 #include "services/AdsManager.h"
 #include "services/TrackingManager.h"
 #include "services/TrackingEventParameterValue.h"
@@ -133,6 +134,8 @@ public:
     void LogBoosterEarn(TypeBoosterIngame type, int value, const std::string& source, int levelOffset) override {
         TrackingManager::Instance()->LogBoosterEarn(type, value, source, levelOffset);
     }
+
+    std::shared_ptr<OnlineUiServices> OnlineUi() override { return MakeGameOnlineUiServices(); }
 
 private:
     static ProfileManager& Profile() { return *ProfileManager::Instance(); }

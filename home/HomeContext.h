@@ -8,6 +8,7 @@ namespace ostrivo {
 class HomeServices;
 class MissionDailyManager;
 class MissionServices;
+class OnlineUiServices;
 class MenuHomeManager;
 class TutorialHome;
 class ScrollViewMenuHome;
@@ -31,6 +32,8 @@ public:
     // The free-boat mission panel and the tracker's side of it and of the achievement screen.
     engine::Ref<MissionDailyManager> Mission;
     std::shared_ptr<MissionServices> Missions;
+    // The leaderboard dialog's and the profile editor's way to the managers.
+    std::shared_ptr<OnlineUiServices> Online;
     // Decoration's services and widgets (home/decorate).
     std::shared_ptr<DecorateContext> Decorate;
 };

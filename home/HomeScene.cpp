@@ -27,6 +27,7 @@
 #include "home/missions/MissionDailyManager.h"
 #include "home/missions/UIPopUpAchievement.h"
 #include "home/missions/UIPopupAchievementItem.h"
+#include "online/ui/GameOnlineUiServices.h"
 #include "home/settings/SettingsLayouts.h"
 #include "home/decorate/DecorateContext.h"
 #include "home/decorate/DecorateScene.h"
@@ -61,6 +62,7 @@ void RegisterHomeLayoutComponents() {
     engine::LayoutRegistry::Register<MissionDailyManager>("MissionDailyManager");
     engine::LayoutRegistry::Register<UIPopUpAchievement>("UIPopUpAchievement");
     engine::LayoutRegistry::Register<UIPopupAchievementItem>("UIPopupAchievementItem");
+    RegisterOnlineUiLayoutComponents();
     // The settings and theme dialogs.
     RegisterSettingsLayoutComponents();
     RegisterDecorateLayoutComponents();
@@ -100,6 +102,7 @@ void BuildHomeScene(std::shared_ptr<HomeServices> services, std::shared_ptr<Deco
     } else {
         engine::Log::Error("home scene: the free-boat mission did not load: " + error);
     }
+    context->Online = context->Services.OnlineUi();
 
     menu->SetContext(context);
     if (TutorialHome* tutorial = context->Tutorial.get()) tutorial->SetContext(context);

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +16,7 @@ namespace ostrivo {
 struct LevelHomeDatamodel;
 struct ListDecorateItemDataModel;
 struct PendingRewardReceipt;
+class OnlineUiServices;
 
 // Everything the home scene asks of the managers outside it. The game's implementation calls the
 // real managers (HomeScene.cpp); tests hand in a fake.
@@ -76,6 +78,9 @@ public:
     virtual void LogEvent(const std::string& name, const Params& params) = 0;
     virtual void LogEventAccumulated(const std::string& name, const Params& params) = 0;
     virtual void LogBoosterEarn(TypeBoosterIngame type, int value, const std::string& source, int levelOffset) = 0;
+
+    // What the leaderboard dialog and the profile editor are handed; none: they wait for it.
+    virtual std::shared_ptr<OnlineUiServices> OnlineUi() { return nullptr; }
 };
 
 }  // namespace ostrivo

@@ -51,16 +51,6 @@ void RegisterHomeSprites() {
               {Shape(Kind::RoundedRect, {0, 0}, {1, 1}, {0.65f, 0.12f, 0.12f, 1}, 60),
                Shape(Kind::RoundedRect, {0.02f, 0.1f}, {0.98f, 0.98f}, {0.9f, 0.25f, 0.2f, 1}, 56)});
 
-    // Avatars: a face on six backgrounds.
-    const engine::Color backs[] = {{0.3f, 0.6f, 0.95f, 1}, {0.95f, 0.55f, 0.3f, 1}, {0.45f, 0.8f, 0.45f, 1},
-                                   {0.8f, 0.45f, 0.85f, 1}, {0.95f, 0.8f, 0.3f, 1}, {0.4f, 0.8f, 0.8f, 1}};
-    for (int i = 0; i < 6; ++i) {
-        AddSprite("avatar_" + std::to_string(i), {160, 160},
-                  {Shape(Kind::Ellipse, {0, 0}, {1, 1}, backs[i]), Shape(Kind::Ellipse, {0.22f, 0.2f}, {0.78f, 0.8f}, {1, 0.87f, 0.7f, 1}),
-                   Shape(Kind::Ellipse, {0.34f, 0.5f}, {0.44f, 0.62f}, ink), Shape(Kind::Ellipse, {0.56f, 0.5f}, {0.66f, 0.62f}, ink),
-                   Shape(Kind::RoundedRect, {0.38f, 0.3f}, {0.62f, 0.38f}, ink, 4)});
-    }
-
     AddSprite("home_coin", {90, 90},
               {Shape(Kind::Ellipse, {0, 0}, {1, 1}, gold), Shape(Kind::Ellipse, {0.22f, 0.22f}, {0.78f, 0.78f}, {1, 0.9f, 0.5f, 1})});
     // A five-pointed star: the inner pentagon and one triangle per point (each shape convex).

@@ -21,6 +21,9 @@
 #include "home/TutorialHome.h"
 #include "home/UIPopupTakeRewardArea.h"
 #include "home/UIShowAndMoveRewards.h"
+#include "online/ui/AvatarData.h"
+#include "online/ui/UIPopupEditProfile.h"
+#include "online/ui/UIPopupLeaderboard.h"
 #include "home/decorate/ButtonUpgradeExecute.h"
 #include "home/decorate/DecorateContext.h"
 #include "home/decorate/DecorateDialogs.h"
@@ -102,7 +105,7 @@ void MenuHomeManager::OnLayoutLoaded(engine::Layout& layout) {
     m_panelHoverButton = layout.FindObject("PanelHoverButton");
     m_panelHoverTabBot = layout.FindObject("PanelHoverTabBot");
     m_imgAvatar = layout.Find<engine::Image>("ImgAvatar");
-    m_avatars = {"avatar_0", "avatar_1", "avatar_2", "avatar_3", "avatar_4", "avatar_5"};
+    m_avatars = AvatarData::Load().Avatars;
 
     engine::GameObject* clouds = layout.FindObject("Clouds");
     m_cloudGroup = clouds->GetComponent<engine::CanvasGroup>();
@@ -209,8 +212,9 @@ void MenuHomeManager::OnStarUpdate(const std::any&) {
 
 void MenuHomeManager::OnUpdateProfileImage(const std::any&) {
     if (!m_context || m_avatars.empty()) return;
-    // A new record holds no avatar yet (-1): the first picture stands for it.
-    const int id = std::clamp(m_context->Services.AvatarID(), 0, static_cast<int>(m_avatars.size()) - 1);
+    // A new record holds no avatar yet (-1), nor does an id with no picture: the first stands for it.
+    int id = m_context->Services.AvatarID();
+    if (id < 0 || id >= static_cast<int>(m_avatars.size())) id = 0;
     m_avatarShown = id;
     if (m_imgAvatar) {
         if (auto sprite = engine::Sprite::Find(m_avatars[static_cast<std::size_t>(id)])) m_imgAvatar->SetSprite(std::move(sprite));
@@ -326,7 +330,8 @@ void MenuHomeManager::OnButtonGetStar() {
 void MenuHomeManager::OnButtonLeaderboard() {
     if (!m_context) return;
     m_context->Services.PlayButtonFeedback();
-    m_context->Services.OpenDialog(OstrivoConfig::UI_POPUP_LEADERBOARD, true);
+    engine::GameObject* popup = m_context->Services.OpenDialog(OstrivoConfig::UI_POPUP_LEADERBOARD, true);
+    if (auto* board = popup ? popup->GetComponent<UIPopupLeaderboard>() : nullptr) board->SetServices(m_context->Online);
 }
 
 void MenuHomeManager::OnButtonTheme() {
@@ -338,7 +343,8 @@ void MenuHomeManager::OnButtonTheme() {
 void MenuHomeManager::OnOpenPopupProfile() {
     if (!m_context) return;
     m_context->Services.PlayButtonFeedback();
-    m_context->Services.OpenDialog(OstrivoConfig::UI_POPUP_PROFILEEDIT, false);
+    engine::GameObject* popup = m_context->Services.OpenDialog(OstrivoConfig::UI_POPUP_PROFILEEDIT, false);
+    if (auto* editor = popup ? popup->GetComponent<UIPopupEditProfile>() : nullptr) editor->SetServices(m_context->Online);
 }
 
 void MenuHomeManager::OnButtonCloseTutorial() {

@@ -113,6 +113,9 @@ TEST_F(HomeSceneTest, ShowsBalancesAvatarAndTheNextLevelWithItsLook) {
     m_services->profile.AvatarID = -1;
     PostEvent(home, C::OnUpdateUserInfo);
     EXPECT_EQ(home->AvatarShown(), 0);
+    m_services->profile.AvatarID = 57;  // no such picture
+    PostEvent(home, C::OnUpdateUserInfo);
+    EXPECT_EQ(home->AvatarShown(), 0);
     m_services->profile.Coin = 99;
     PostEvent(home, KSEventID::CoinChanged);
     EXPECT_EQ(home->CoinText(), "99");

@@ -1,5 +1,7 @@
 // The stand-in game server: serves 127.0.0.1 on the port it is given until SIGINT or SIGTERM.
 #include <csignal>
+#include <cstdint>
+#include <ctime>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -7,12 +9,16 @@
 #include <CLI/CLI.hpp>
 
 #include "tools/gameserver/GameServer.h"
+#include "tools/gameserver/GameServerStore.h"
+#include "tools/gameserver/SeedPlayers.h"
 
 int main(int argc, char** argv) {
     using ostrivo::gameserver::Fault;
     ostrivo::gameserver::GameServerOptions options;
     int port = -1;
     std::vector<std::string> faults;
+    int seedPlayers = 0;
+    std::uint32_t seed = 1;
 
     CLI::App app{"Stand-in game server on 127.0.0.1"};
     app.add_option("--port", port, "port to listen on (0: a free one, printed on start)")->required()->check(CLI::Range(0, 65535));
@@ -23,6 +29,9 @@ int main(int argc, char** argv) {
     app.add_option("--request-log", options.requestLogFile, "append one JSON line per request to this file");
     app.add_option("--country", options.country, "country code the geolocation answer gives");
     app.add_option("--fault", faults, "inject a fault: KIND[:ARG][@PATH][*COUNT], KIND one of delay:MS, 401, 500, garbage, drop:KEY");
+    app.add_option("--seed-players", seedPlayers, "add this many made-up players to the boards before serving")
+        ->check(CLI::Range(0, 100000));
+    app.add_option("--seed", seed, "random seed of the made-up players (default 1)");
     CLI11_PARSE(app, argc, argv);
 
     // Blocked before any thread starts, so only the wait below sees them.
@@ -42,6 +51,11 @@ int main(int argc, char** argv) {
                 return 2;
             }
             server.Faults().Add(*fault);
+        }
+        if (seedPlayers > 0) {
+            const int added = ostrivo::gameserver::SeedPlayers(server.Store(), seedPlayers, seed,
+                                                               static_cast<std::int64_t>(std::time(nullptr)));
+            std::cout << "gameserver: seeded " << added << " players" << std::endl;
         }
         if (!server.Start(port)) {
             std::cerr << "gameserver: cannot listen on 127.0.0.1:" << port << "\n";
