@@ -23,6 +23,7 @@
 #include "home/UIPopupTakeRewardArea.h"
 #include "home/UIPopupTakeRewardAreaItem.h"
 #include "home/UIShowAndMoveRewards.h"
+#include "home/settings/SettingsLayouts.h"
 #include "home/decorate/DecorateContext.h"
 #include "home/decorate/DecorateScene.h"
 
@@ -52,6 +53,8 @@ void RegisterHomeLayoutComponents() {
     engine::LayoutRegistry::Register<FadeScene>("FadeScene");
     engine::LayoutRegistry::Register<ItemShowUp>("ItemShowUp");
     engine::LayoutRegistry::Register<RotateDotween>("RotateDotween");
+    // The settings and theme dialogs.
+    RegisterSettingsLayoutComponents();
     RegisterDecorateLayoutComponents();
 }
 
