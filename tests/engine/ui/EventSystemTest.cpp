@@ -214,7 +214,7 @@ TEST_F(ButtonTest, HoverFollowsTheSceneUnderAStillPointer) {
          [this] { image->gameObject()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); },
          [this] { image->gameObject()->GetComponent<CanvasGroup>()->SetBlocksRaycasts(true); }},
         {"covered by a higher canvas",
-         [this] {
+         [] {
              Canvas* cover = MakeCanvas("Cover", 1);
              ImageBox("Cover", cover->transform(), {0, 0}, {1080, 1920});
          },
