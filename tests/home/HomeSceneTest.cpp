@@ -353,5 +353,27 @@ TEST_F(HomeSceneTest, TheTutorialWaitsForTheRewardFlightToEnd) {
     EXPECT_TRUE(tutorial->IsUpgradeHandShown());
 }
 
+TEST_F(HomeSceneTest, TheRewardKeysExistOnlyInDebugToolsBuilds) {
+    MenuHomeManager* home = Build();
+    ASSERT_NE(home, nullptr);
+    engine::InputEvent key;
+    key.kind = engine::InputEvent::Kind::KeyDown;
+    key.key = engine::KeyCode::X;
+    m_engine.input().Feed(key);
+    Frames(2);
+#ifdef OSTRIVO_DEBUG_TOOLS
+    EXPECT_EQ(Pref(Prefs::COIN_EARNER), 10);
+    EXPECT_EQ(Pref(Prefs::STAR_EARNER), 1);
+    key.key = engine::KeyCode::Space;
+    m_engine.input().Feed(key);
+    Seconds(4);
+    EXPECT_EQ(m_services->profile.Coin, 10);
+    EXPECT_EQ(m_services->profile.Star, 1);
+#else
+    EXPECT_EQ(Pref(Prefs::COIN_EARNER), 0);
+    EXPECT_EQ(Pref(Prefs::STAR_EARNER), 0);
+#endif
+}
+
 }  // namespace
 }  // namespace ostrivo
