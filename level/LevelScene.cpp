@@ -109,7 +109,6 @@ void SetLevelMapOverride(std::string name, std::string tmxText) { Override() = {
 
 void RegisterLevelScreen() {
     RegisterLevelUi();
-    RegisterLevelScreenSprites();
     if (!engine::LayoutRegistry::Has("UILimitedTimeManager")) {
         engine::LayoutRegistry::Register<UILimitedTimeManager>("UILimitedTimeManager");
     }
@@ -203,6 +202,10 @@ void BuildLevelScene() {
     };
     hooks.MapLoadFailed = [](const std::string& what) { engine::Log::Error("level scene: no board: " + what); };
     BuildBoosterParts(board, screenObject, screen, controller, bar);
+    // One band of tips under the top badges: the limit tip waits while the tutorial's shows.
+    if (engine::Transform* box = screenObject ? screenObject->transform()->Find("UI_Tutorial/TutorialBox") : nullptr) {
+        limits->SetSharedTipBox(box->gameObject());
+    }
     controllerObject->SetActive(true);
 
     // The fly-in: once the first board has framed the camera, it drifts in from a little up the
