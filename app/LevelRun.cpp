@@ -27,8 +27,8 @@
 #include "level/MainGameController.h"
 #include "level/boat/BoatController.h"
 #include "level/map/MapLoader.h"
-#include "level/slot/UISlotManager.h"
-#include "level/slot/UISlotManagerItem.h"
+#include "level/matchbar/UISlotManager.h"
+#include "level/matchbar/UISlotManagerItem.h"
 
 namespace ostrivo {
 namespace {

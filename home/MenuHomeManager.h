@@ -8,7 +8,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 #include "engine/ui/LayoutHooks.h"
-#include "home/HomeBusListeners.h"
+#include "core/events/BusListeners.h"
 #include "home/HomeRules.h"
 #include "home/HomeState.h"
 
@@ -96,7 +96,7 @@ private:
     void OpenUpgradeDecorate(bool withTutorial);
 
     std::shared_ptr<HomeContext> m_context;
-    HomeBusListeners m_listeners{this};
+    BusListeners m_listeners{this};
 
     engine::Ref<engine::Text> m_txtPlayerCoin;
     engine::Ref<engine::Text> m_txtPlayerCoinShop;

@@ -5,7 +5,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 #include "engine/ui/LayoutHooks.h"
-#include "home/HomeBusListeners.h"
+#include "core/events/BusListeners.h"
 #include "home/HomeTutorialRules.h"
 
 namespace engine {
@@ -48,7 +48,7 @@ private:
     void ShowPlayHand();
 
     std::shared_ptr<HomeContext> m_context;
-    HomeBusListeners m_listeners{this};
+    BusListeners m_listeners{this};
     engine::Ref<engine::GameObject> m_tutorialBtnUpgrade;
     engine::Ref<engine::GameObject> m_tutorialBtnLevel;
     engine::Ref<engine::GameObject> m_fxPlayTutorial;

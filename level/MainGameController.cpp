@@ -16,7 +16,7 @@
 #include "engine/storage/Preferences.h"
 #include "level/MainGameControllerSeams.h"
 #include "level/limit/UILimitedTimeManager.h"
-#include "level/slot/UISlotManager.h"
+#include "level/matchbar/UISlotManager.h"
 
 namespace ostrivo {
 namespace {

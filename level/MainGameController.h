@@ -9,7 +9,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 #include "level/GameState.h"
-#include "level/slot/BoatFlyToTarget.h"
+#include "level/matchbar/BoatFlyToTarget.h"
 
 namespace engine {
 class GameObject;

@@ -13,8 +13,8 @@
 #include "level/booster/BoosterInGameController.h"
 #include "level/booster/ShuffleStorm.h"
 #include "level/map/MapLoader.h"
-#include "level/slot/UISlotManager.h"
-#include "level/slot/UISlotManagerItem.h"
+#include "level/matchbar/UISlotManager.h"
+#include "level/matchbar/UISlotManagerItem.h"
 
 namespace ostrivo {
 namespace {

@@ -21,7 +21,7 @@
 #include "level/booster/AirBalloonController.h"
 #include "level/booster/BoardShuffle.h"
 #include "level/map/MapLoader.h"
-#include "level/slot/UISlotManager.h"
+#include "level/matchbar/UISlotManager.h"
 
 namespace ostrivo {
 namespace {

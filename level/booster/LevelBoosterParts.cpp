@@ -15,7 +15,7 @@
 #include "level/dressing/BoardDressing.h"
 #include "level/map/LevelBoard.h"
 #include "level/map/MapLoader.h"
-#include "level/slot/UISlotManager.h"
+#include "level/matchbar/UISlotManager.h"
 #include "level/tutorial/UITutorial.h"
 #include "level/ui/UIInGame.h"
 

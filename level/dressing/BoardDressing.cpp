@@ -16,7 +16,7 @@
 #include "engine/tmx/TmxReader.h"
 #include "level/boat/BoatController.h"
 #include "level/dressing/DynamicObjectController.h"
-#include "level/dressing/SharkBehaviours.h"
+#include "level/board/SharkBehaviours.h"
 #include "level/dressing/WaterBob.h"
 #include "level/map/MapLoader.h"
 

@@ -15,7 +15,7 @@
 #include "engine/ui/LayoutHooks.h"
 #include "level/limit/UILimitedTimeManager.h"
 #include "core/config/GamePlayType.h"
-#include "level/slot/BoatFlyToTarget.h"
+#include "level/matchbar/BoatFlyToTarget.h"
 
 namespace engine {
 class Animator;

@@ -25,7 +25,7 @@
 #include "engine/ui/Text.h"
 #include "level/MainGameController.h"
 #include "level/limit/UILimitedTimeManager.h"
-#include "level/slot/UISlotManager.h"
+#include "level/matchbar/UISlotManager.h"
 #include "level/ui/ButtonBoosterBehaviour.h"
 #include "level/ui/LevelDialogs.h"
 #include "level/ui/LevelTransition.h"

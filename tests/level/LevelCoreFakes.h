@@ -15,7 +15,7 @@
 #include "level/GameState.h"
 #include "level/MainGameController.h"
 #include "level/MainGameControllerSeams.h"
-#include "level/slot/BoatFlyToTarget.h"
+#include "level/matchbar/BoatFlyToTarget.h"
 #include "tests/engine/storage/TempDir.h"
 #include "tests/support/EngineFixture.h"
 

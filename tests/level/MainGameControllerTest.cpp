@@ -8,8 +8,8 @@
 #include "core/profile/ProfileManager.h"
 #include "engine/runtime/GameObject.h"
 #include "level/MainGameController.h"
-#include "level/slot/UISlotManager.h"
-#include "level/slot/UISlotManagerItem.h"
+#include "level/matchbar/UISlotManager.h"
+#include "level/matchbar/UISlotManagerItem.h"
 #include "tests/level/LevelCoreFakes.h"
 
 namespace ostrivo {

@@ -27,8 +27,8 @@
 #include "level/booster/ShuffleStorm.h"
 #include "level/map/LevelBoard.h"
 #include "level/map/MapLoader.h"
-#include "level/slot/UISlotManager.h"
-#include "level/slot/UISlotManagerItem.h"
+#include "level/matchbar/UISlotManager.h"
+#include "level/matchbar/UISlotManagerItem.h"
 #include "tests/level/LevelCoreFakes.h"
 
 namespace ostrivo::testing_booster {

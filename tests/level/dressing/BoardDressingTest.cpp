@@ -18,7 +18,7 @@
 #include "level/dressing/BoardDressing.h"
 #include "level/dressing/CameraDepthTextureMode.h"
 #include "level/dressing/RotateParticlesWithObject.h"
-#include "level/dressing/SharkBehaviours.h"
+#include "level/board/SharkBehaviours.h"
 #include "level/dressing/WaterBob.h"
 #include "level/map/LevelBoard.h"
 #include "level/map/MapLoader.h"

@@ -10,7 +10,7 @@
 
 #include "core/events/EventDispatcher.h"
 #include "core/events/EventInGameConfig.h"
-#include "level/slot/UISlotManager.h"
+#include "level/matchbar/UISlotManager.h"
 #include "tests/level/screen/LevelScreenFixture.h"
 
 namespace ostrivo {

@@ -1,4 +1,4 @@
-#include "level/slot/SlotBarAnimators.h"
+#include "level/matchbar/SlotBarAnimators.h"
 
 #include "core/config/OstrivoConfig.h"
 #include "engine/anim/Animator.h"

@@ -14,7 +14,7 @@
 #include "level/boat/BoatController.h"
 #include "level/boat/templates/BoardTemplates.h"
 #include "level/dressing/BoardDressing.h"
-#include "level/dressing/SharkBehaviours.h"
+#include "level/board/SharkBehaviours.h"
 #include "tests/level/LevelCoreFakes.h"
 
 namespace ostrivo {

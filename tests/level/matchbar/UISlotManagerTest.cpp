@@ -10,8 +10,8 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
-#include "level/slot/UISlotManager.h"
-#include "level/slot/UISlotManagerItem.h"
+#include "level/matchbar/UISlotManager.h"
+#include "level/matchbar/UISlotManagerItem.h"
 #include "tests/level/LevelCoreFakes.h"
 
 namespace ostrivo {

@@ -1,4 +1,4 @@
-#include "level/slot/UISlotManagerItem.h"
+#include "level/matchbar/UISlotManagerItem.h"
 
 #include <cmath>
 

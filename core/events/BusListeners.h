@@ -8,12 +8,12 @@ namespace ostrivo {
 
 // A component's bus registrations: each Add registers at once, and every one is removed by
 // Clear or at the latest when the holder (a member of the component) is destroyed.
-class HomeBusListeners {
+class BusListeners {
 public:
-    explicit HomeBusListeners(const engine::Component* owner) : m_owner(owner) {}
-    HomeBusListeners(const HomeBusListeners&) = delete;
-    HomeBusListeners& operator=(const HomeBusListeners&) = delete;
-    ~HomeBusListeners() { Clear(); }
+    explicit BusListeners(const engine::Component* owner) : m_owner(owner) {}
+    BusListeners(const BusListeners&) = delete;
+    BusListeners& operator=(const BusListeners&) = delete;
+    ~BusListeners() { Clear(); }
 
     void Add(std::string_view id, EventDispatcher::Callback callback) {
         RegisterListener(m_owner, id, callback);

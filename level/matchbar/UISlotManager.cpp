@@ -1,4 +1,4 @@
-#include "level/slot/UISlotManager.h"
+#include "level/matchbar/UISlotManager.h"
 
 #include <algorithm>
 #include <exception>
@@ -23,7 +23,7 @@
 #include "engine/storage/Preferences.h"
 #include "level/GameState.h"
 #include "level/MainGameControllerSeams.h"
-#include "level/slot/UISlotManagerItem.h"
+#include "level/matchbar/UISlotManagerItem.h"
 
 namespace ostrivo {
 namespace {

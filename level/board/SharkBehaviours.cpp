@@ -1,4 +1,4 @@
-#include "level/dressing/SharkBehaviours.h"
+#include "level/board/SharkBehaviours.h"
 
 #include <glm/geometric.hpp>
 

@@ -7,8 +7,8 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
-#include "level/slot/BoatFlyToTarget.h"
-#include "level/slot/IconData.h"
+#include "level/matchbar/BoatFlyToTarget.h"
+#include "level/matchbar/IconData.h"
 
 namespace engine {
 class Animator;
