@@ -51,6 +51,27 @@ void ParticleGraphic::Awake() {
 
 ParticleSystem* ParticleGraphic::system() { return GetComponent<ParticleSystem>(); }
 
+void ParticleGraphic::OnEnable() { m_placed = false; }
+
+void ParticleGraphic::LateUpdate() {
+    if (!m_trail) return;
+    const glm::vec3 now = transform()->position();
+    ParticleSystem* particles = system();
+    if (m_placed && now != m_lastPosition && particles && particles->particleCount() > 0) {
+        // Where the object was, in its own units now: the live particles stay there.
+        const glm::vec3 back = transform()->InverseTransformPoint(m_lastPosition);
+        std::vector<Particle> live;
+        particles->GetParticles(live);
+        for (Particle& p : live) {
+            p.position.x += back.x;
+            p.position.z += back.y;
+        }
+        particles->SetParticles(live);
+    }
+    m_lastPosition = now;
+    m_placed = true;
+}
+
 void ParticleGraphic::ReadLayoutProperties(LayoutProperties& p) {
     ParticleSystem* particles = Ensure();
     ParticleMainModule& main = particles->main();
@@ -69,6 +90,7 @@ void ParticleGraphic::ReadLayoutProperties(LayoutProperties& p) {
     particles->emission().bursts.clear();
     if (const int burst = p.GetInt("burst", 0); burst > 0) particles->emission().bursts.push_back({0, burst, 1, 0.01f});
     particles->shape().radius = std::max(0.0f, p.GetFloat("radius", 0));
+    m_trail = p.GetBool("trail", false);
     const std::string shape = p.GetString("shape", "circle");
     if (shape == "circle") {
         particles->shape().shapeType = ParticleSystemShapeType::Circle;

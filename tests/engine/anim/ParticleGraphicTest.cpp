@@ -75,6 +75,28 @@ TEST_F(ParticleGraphicTest, ALayoutBurstWaitsForPlayAndIsPaintedInTheWidgetsPlac
     EXPECT_TRUE(Red().empty()) << "a hidden widget paints nothing";
 }
 
+TEST_F(ParticleGraphicTest, ATrailLeavesItsParticlesBehindAsTheObjectMoves) {
+    for (const bool trail : {false, true}) {
+        SCOPED_TRACE(trail ? "trail" : "carried along");
+        std::string error;
+        GameObject* root = LayoutLoader::InstantiateFromText("UI/UI_Test", kBurst, canvas->transform(), &error);
+        ASSERT_NE(root, nullptr) << error;
+        GameObject* fx = root->transform()->Find("Fx")->gameObject();
+        fx->GetComponent<ParticleGraphic>()->SetTrail(trail);
+        fx->GetComponent<ParticleSystem>()->Play();
+        Frames(1);
+        static_cast<RectTransform*>(fx->transform())->SetAnchoredPosition({-100, 300});
+        Frames(2);
+        const auto red = Red();
+        ASSERT_EQ(red.size(), 12u);
+        // Born at (740, 960); the object is now at (440, 660) on the screen (y down).
+        EXPECT_NEAR(red[0].centre.x, trail ? 740 : 440, 0.5f);
+        EXPECT_NEAR(red[0].centre.y, trail ? 960 : 660, 0.5f);
+        Destroy(root);
+        Frames(1);
+    }
+}
+
 TEST_F(ParticleGraphicTest, AnUnknownShapeFailsTheLoadNamingIt) {
     std::string text = kBurst;
     text.replace(text.find("\"radius\": 0"), 11, "\"radius\": 0, \"shape\": \"cube\"");
