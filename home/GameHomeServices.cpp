@@ -21,6 +21,7 @@
 #include "home/MenuHomeManager.h"
 #include "services/AdsManager.h"
 #include "services/TrackingManager.h"
+#include "services/TrackingEventParameterValue.h"
 
 namespace ostrivo {
 namespace {
@@ -53,7 +54,7 @@ public:
             case TypeBoosterIngame::Remove: p.SetRemoveBoatCount(p.RemoveBoatCount() + value); break;
             case TypeBoosterIngame::Revival: p.SetReviveCount(p.ReviveCount() + value); break;
             case TypeBoosterIngame::AddTime: p.SetMoreTimeCount(p.MoreTimeCount() + value); break;
-            case TypeBoosterIngame::Coin: p.CurrencyCoinEarn(value, "decorate", p.Level() + 1); break;
+            case TypeBoosterIngame::Coin: p.CurrencyCoinEarn(value, TrackingEventParameterValue::DECORATE, p.Level() + 1); break;
         }
     }
     int AvatarID() override { return Profile().UserData().AvatarID; }

@@ -22,6 +22,9 @@
 #include "home/TutorialHome.h"
 #include "home/UIPopupTakeRewardArea.h"
 #include "home/UIShowAndMoveRewards.h"
+#include "services/TrackingEventName.h"
+#include "services/TrackingEventParameterName.h"
+#include "services/TrackingEventParameterValue.h"
 
 namespace ostrivo {
 namespace {
@@ -282,14 +285,14 @@ void MenuHomeManager::OnButtonSetting() {
     if (!m_context) return;
     m_context->Services.PlayButtonFeedback();
     m_context->Services.OpenDialog(OstrivoConfig::UI_POPUP_SETTING, true);
-    m_context->Services.LogEventAccumulated("maingame_button_click", {{"location", "setting"}});
+    m_context->Services.LogEventAccumulated(TrackingEventName::MAINGAME_BUTTON_CLICK, {{TrackingEventParameterName::LOCATION, TrackingEventParameterValue::SETTING}});
 }
 
 void MenuHomeManager::OnButtonAchievement() {
     if (!m_context) return;
     m_context->Services.PlayButtonFeedback();
     m_context->Services.OpenDialog(OstrivoConfig::UI_POPUP_ACHIEVEMENT, true);
-    m_context->Services.LogEventAccumulated("maingame_button_click", {{"location", "achievement"}});
+    m_context->Services.LogEventAccumulated(TrackingEventName::MAINGAME_BUTTON_CLICK, {{TrackingEventParameterName::LOCATION, TrackingEventParameterValue::ACHIEVEMENT}});
 }
 
 void MenuHomeManager::OnButtonGetStar() {

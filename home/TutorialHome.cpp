@@ -9,6 +9,8 @@
 #include "home/HomeContext.h"
 #include "home/HomeServices.h"
 #include "home/MenuHomeManager.h"
+#include "services/TrackingEventName.h"
+#include "services/TrackingEventParameterName.h"
 
 namespace ostrivo {
 namespace {
@@ -78,7 +80,7 @@ void TutorialHome::SetupTutorial(const std::any& sender) {
             ShowTutUpgradeButton();
             if (!m_tutDecorateShowed) {
                 m_tutDecorateShowed = true;
-                s.LogEvent("tutorial_start", {{"id", "1"}, {"level", std::to_string(m_currentLevel + 1)}});
+                s.LogEvent(TrackingEventName::TUTORIAL_START, {{TrackingEventParameterName::ID, "1"}, {TrackingEventParameterName::LEVEL, std::to_string(m_currentLevel + 1)}});
             }
             break;
         case HomeTutorialRules::Action::ShowPlayHand: ShowPlayHand(); break;
@@ -108,7 +110,7 @@ void TutorialHome::OnDisableTutorial(bool isButton) {
     SetActive(m_tutorialBtnLevel, false);
     SetActive(m_parentTutorial, false);
     if (isButton && m_tutDecorateShowed && !m_tutPlayLevelShowed && m_context) {
-        m_context->Services.LogEvent("tutorial_end", {{"id", "1"}, {"level", std::to_string(m_currentLevel + 1)}});
+        m_context->Services.LogEvent(TrackingEventName::TUTORIAL_END, {{TrackingEventParameterName::ID, "1"}, {TrackingEventParameterName::LEVEL, std::to_string(m_currentLevel + 1)}});
     }
 }
 

@@ -15,6 +15,9 @@
 #include "home/HomeEffect.h"
 #include "home/HomeServices.h"
 #include "home/UIPopupTakeRewardAreaItem.h"
+#include "services/TrackingEventName.h"
+#include "services/TrackingEventParameterName.h"
+#include "services/TrackingEventParameterValue.h"
 
 namespace ostrivo {
 namespace {
@@ -137,9 +140,9 @@ void UIPopupTakeRewardArea::Setup(glm::vec3 firstPosChest, glm::vec3 endPosRewar
     }
     StartCoroutine(IEOpen());
     if (m_context) {
-        m_context->Services.LogEvent("decorate_complete",
-                                     {{"map", std::to_string(m_context->Services.CurrentDecorateMapLevel() + 1)},
-                                      {"level", std::to_string(m_context->Services.Level() + 1)}});
+        m_context->Services.LogEvent(TrackingEventName::DECORATE_COMPLETE,
+                                     {{TrackingEventParameterName::MAP, std::to_string(m_context->Services.CurrentDecorateMapLevel() + 1)},
+                                      {TrackingEventParameterName::LEVEL, std::to_string(m_context->Services.Level() + 1)}});
     }
 }
 
@@ -248,10 +251,10 @@ void UIPopupTakeRewardArea::ClaimRewardData() {
     HomeServices& s = m_context->Services;
     for (const DecorateRewardDataModel& reward : m_data) {
         if (reward.Type == TypeBoosterIngame::Coin) {
-            s.CurrencyCoinEarn(reward.Value, "decorate", s.Level() + 1);
+            s.CurrencyCoinEarn(reward.Value, TrackingEventParameterValue::DECORATE, s.Level() + 1);
         } else {
             s.AddBooster(reward.Type, reward.Value);
-            s.LogBoosterEarn(reward.Type, reward.Value, "decorate", 1);
+            s.LogBoosterEarn(reward.Type, reward.Value, TrackingEventParameterValue::DECORATE, 1);
         }
     }
     // Stored with the credit, not at the opening: a quit while the chest is open keeps the reward.

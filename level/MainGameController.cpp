@@ -17,6 +17,9 @@
 #include "level/MainGameControllerSeams.h"
 #include "level/limit/UILimitedTimeManager.h"
 #include "level/matchbar/UISlotManager.h"
+#include "services/TrackingEventName.h"
+#include "services/TrackingEventParameterName.h"
+#include "services/TrackingEventParameterValue.h"
 
 namespace ostrivo {
 namespace {
@@ -46,7 +49,7 @@ bool Contains(const std::vector<int>& list, int value) {
 ProfileManager& Profile() { return *ProfileManager::Instance(); }
 RemoteConfigDataModel& Remote() { return GameManager::Instance()->RemoteConfigData(); }
 
-std::string LevelName(int oneBasedLevel) { return "level_" + std::to_string(oneBasedLevel); }
+std::string LevelName(int oneBasedLevel) { return TrackingEventParameterValue::LEVEL + std::to_string(oneBasedLevel); }
 
 }  // namespace
 
@@ -106,8 +109,8 @@ void MainGameController::LoadCurrentLevel(const std::any& sender) {
     m_countPirateBoat = 0;
     if (PrefInt(Prefs::FIRST_TIME_PLAY_GAME) == 0) {
         SetPrefInt(Prefs::FIRST_TIME_PLAY_GAME, 1);
-        services.LogEvent("first_game_start");
-        services.LogAccumulatedEvent("first_user_start", {{"level", LevelName(level + 1)}});
+        services.LogEvent(TrackingEventName::FIRST_GAME_START);
+        services.LogAccumulatedEvent(TrackingEventName::FIRST_USER_START, {{TrackingEventParameterName::LEVEL, LevelName(level + 1)}});
     }
     RefreshLevel(n);
 }
@@ -222,7 +225,7 @@ void MainGameController::CheckMatch3Complete(const std::any& sender) {
     if (const float* seconds = std::any_cast<float>(&sender)) delay = *seconds;
     // Pirates may still be on the board and icons still in the bar.
     if (m_levelBoatCount > 0) return;
-    if (Profile().Level() == 0) LevelSeams::Services().LogEvent("first_game_finish");
+    if (Profile().Level() == 0) LevelSeams::Services().LogEvent(TrackingEventName::FIRST_GAME_FINISH);
     SaveDataFreeBoat();
     LevelGameState::Set(GameState::Ended);
     StartCoroutine(WinRoutine(delay, m_loadCount));
@@ -235,7 +238,7 @@ engine::Coroutine MainGameController::WinRoutine(float delay, int load) {
     ProfileManager& profile = Profile();
     if (PrefInt(Prefs::FIRST_TIME_ACTON_AFTER_PLAY_GAME) == 0) {
         SetPrefInt(Prefs::FIRST_TIME_ACTON_AFTER_PLAY_GAME, 1);
-        services.LogAccumulatedEvent("first_user_result", {{"level", LevelName(profile.Level() + 1)}});
+        services.LogAccumulatedEvent(TrackingEventName::FIRST_USER_RESULT, {{TrackingEventParameterName::LEVEL, LevelName(profile.Level() + 1)}});
     }
     LevelPopups& popups = LevelSeams::Popups();
     popups.CloseNewestPopUp();
@@ -246,9 +249,9 @@ engine::Coroutine MainGameController::WinRoutine(float delay, int load) {
     if (dialog) dialog->DisPlayEndGame(m_uiSlotManager.get(), true, m_uiLimitManager.get());
     const int level = profile.Level();  // the 1-based number of the level just won
     services.LogLevelCompleted(level);
-    services.LogAccumulatedEvent("level_end", {{"level", std::to_string(level)},
-                                               {"location", std::to_string(profile.TenLevelFirstType())},
-                                               {"level_play_type", m_levelPlayType}});
+    services.LogAccumulatedEvent(TrackingEventName::LEVEL_END, {{TrackingEventParameterName::LEVEL, std::to_string(level)},
+                                               {TrackingEventParameterName::LOCATION, std::to_string(profile.TenLevelFirstType())},
+                                               {TrackingEventParameterName::LEVEL_PLAY_TYPE, m_levelPlayType}});
 }
 
 void MainGameController::RemoveRandomCoupleBoat(const std::any& sender) {
@@ -317,9 +320,9 @@ void MainGameController::OnCretePopupLose(const std::any& sender) {
         OnCreatePopupTimeUp();
     }
     ProfileManager& profile = Profile();
-    LevelSeams::Services().LogAccumulatedEvent("level_end", {{"level", std::to_string(profile.Level() + 1)},
-                                                             {"location", std::to_string(profile.TenLevelFirstType())},
-                                                             {"level_play_type", m_levelPlayType}});
+    LevelSeams::Services().LogAccumulatedEvent(TrackingEventName::LEVEL_END, {{TrackingEventParameterName::LEVEL, std::to_string(profile.Level() + 1)},
+                                                             {TrackingEventParameterName::LOCATION, std::to_string(profile.TenLevelFirstType())},
+                                                             {TrackingEventParameterName::LEVEL_PLAY_TYPE, m_levelPlayType}});
 }
 
 void MainGameController::SetStateContinue(int typeContinue) {

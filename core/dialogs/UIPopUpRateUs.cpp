@@ -4,6 +4,8 @@
 #include "core/profile/ProfileManager.h"
 #include "core/dialogs/UIPopUpManager.h"
 #include "engine/ui/LayoutBinder.h"
+#include "services/TrackingEventName.h"
+#include "services/TrackingEventParameterName.h"
 
 namespace ostrivo {
 namespace {
@@ -22,13 +24,13 @@ void Notify(std::string_view titleTerm, const char* title, std::string_view body
 
 }  // namespace
 
-void UIPopUpRateUs::TrackingShowPopup() { GameUtils::LogEvent("popup_rate_show"); }
+void UIPopUpRateUs::TrackingShowPopup() { GameUtils::LogEvent(TrackingEventName::POPUP_RATE_SHOW); }
 
-void UIPopUpRateUs::TrackingClosePopup() { GameUtils::LogEvent("popup_rate_close"); }
+void UIPopUpRateUs::TrackingClosePopup() { GameUtils::LogEvent(TrackingEventName::POPUP_RATE_CLOSE); }
 
 void UIPopUpRateUs::OnButtonStar(int index) {
     starRate = index;
-    GameUtils::LogEvent("popup_rate_rating", {{"id", std::to_string(starRate)}});
+    GameUtils::LogEvent(TrackingEventName::POPUP_RATE_RATING, {{TrackingEventParameterName::ID, std::to_string(starRate)}});
     if (starRate > 3) {
         ProfileManager::Instance()->SetIsRated(true);
         if (auto& review = GameUtils::Hooks().StartRequestReview) review();
@@ -42,7 +44,7 @@ void UIPopUpRateUs::OnButtonNever() {
 }
 
 void UIPopUpRateUs::OnButtonCancel() {
-    GameUtils::LogEvent("popup_rate_close_review");
+    GameUtils::LogEvent(TrackingEventName::POPUP_RATE_CLOSE_REVIEW);
     ClosePopUp(true, false);
 }
 
@@ -55,7 +57,7 @@ void UIPopUpRateUs::OnButtonSubmit() {
     }
     ClosePopUp(true, false);
     Notify("SUCCESS", "Success", "THANKS_FOR_REVIEW", "Thank you for your review!");
-    GameUtils::LogEvent("popup_rate_review");
+    GameUtils::LogEvent(TrackingEventName::POPUP_RATE_REVIEW);
 }
 
 void UIPopUpRateUs::BindHandlers(engine::LayoutBinder& binder) {

@@ -8,6 +8,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/runtime/Log.h"
 #include "engine/ui/LayoutBinder.h"
+#include "services/TrackingEventName.h"
 
 namespace ostrivo {
 namespace {
@@ -26,9 +27,9 @@ bool IsWebLink(const std::string& url) {
 
 }  // namespace
 
-void UIPopUpUpdateGame::TrackingShowPopup() { GameUtils::LogEvent("popup_update_game_show"); }
+void UIPopUpUpdateGame::TrackingShowPopup() { GameUtils::LogEvent(TrackingEventName::POPUP_UPDATE_GAME_SHOW); }
 
-void UIPopUpUpdateGame::TrackingClosePopup() { GameUtils::LogEvent("popup_update_game_close"); }
+void UIPopUpUpdateGame::TrackingClosePopup() { GameUtils::LogEvent(TrackingEventName::POPUP_UPDATE_GAME_CLOSE); }
 
 void UIPopUpUpdateGame::OnButtonUpdate() {
     const std::string url = GameManager::Instance()->RemoteConfigData().URLNewGame;
@@ -37,7 +38,7 @@ void UIPopUpUpdateGame::OnButtonUpdate() {
     } else {
         engine::Log::Warning("[PopUp] the update link is not a web link; not opened");
     }
-    GameUtils::LogEvent("popup_update_game_click");
+    GameUtils::LogEvent(TrackingEventName::POPUP_UPDATE_GAME_CLICK);
     ClosePopUp(true, false);
 }
 

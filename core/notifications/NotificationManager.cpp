@@ -9,6 +9,8 @@
 #include "engine/runtime/Resources.h"
 #include "engine/services/LocalNotificationService.h"
 #include "engine/services/ServiceHub.h"
+#include "services/TrackingEventName.h"
+#include "services/TrackingEventParameterName.h"
 
 namespace ostrivo {
 
@@ -142,7 +144,7 @@ void NotificationManager::CreateSimpleNotification(const NotificationDataModelEx
 void NotificationManager::CheckClickNotification() {
     std::optional<int> id = engine::ServiceHub::Notifications().LastOpenedNotificationId();
     if (!id) return;
-    GameUtils::LogEvent("notification_click", {{"id", std::to_string(*id)}});
+    GameUtils::LogEvent(TrackingEventName::NOTIFICATION_CLICK, {{TrackingEventParameterName::ID, std::to_string(*id)}});
 }
 
 std::vector<NotificationDataModelEx> NotificationManager::LoadList(const std::string& resourcePath) {

@@ -22,6 +22,7 @@
 #include "engine/runtime/WallClock.h"
 #include "engine/storage/EncryptedFileStore.h"
 #include "engine/storage/Preferences.h"
+#include "services/TrackingEventParameterValue.h"
 
 namespace ostrivo {
 namespace {
@@ -272,7 +273,7 @@ void ProfileManager::ConfigNewUser() {
     SetTenLevelFirstType(GameManager::Instance()->RemoteConfigData().TenLevelFirstType);
     for (TypeBoosterIngame type : {TypeBoosterIngame::Shuffle, TypeBoosterIngame::Remove, TypeBoosterIngame::AddSlot,
                                    TypeBoosterIngame::Revival, TypeBoosterIngame::AddTime}) {
-        GameUtils::LogBoosterEarn(static_cast<int>(type), 1, "free", 1);
+        GameUtils::LogBoosterEarn(static_cast<int>(type), 1, TrackingEventParameterValue::FREE, 1);
     }
 }
 
@@ -333,7 +334,7 @@ void ProfileManager::SetCoin(int value) {
 
 void ProfileManager::CurrencyCoinEarn(int value, const std::string& source, int level) {
     if (level <= 0) level = Level();
-    GameUtils::LogVirtualCurrencyEarn("coin", value, source, level);
+    GameUtils::LogVirtualCurrencyEarn(TrackingEventParameterValue::COIN, value, source, level);
     UserData().Coin += value;
     PostEvent(this, KSEventID::CoinChanged);
     SaveLocalUserData(true);
@@ -342,7 +343,7 @@ void ProfileManager::CurrencyCoinEarn(int value, const std::string& source, int 
 void ProfileManager::CurrencyCoinSpend(int value, const std::string& itemID, int level) {
     if (level <= 0) level = Level();
     // The analytics spend carries its own attribution mirror: one attribution event per spend.
-    GameUtils::LogVirtualCurrencySpend("coin", value, itemID, level);
+    GameUtils::LogVirtualCurrencySpend(TrackingEventParameterValue::COIN, value, itemID, level);
     UserData().Coin -= value;
     PostEvent(this, KSEventID::CoinChanged);
     SaveLocalUserData(true);

@@ -15,6 +15,8 @@
 #include "engine/storage/CredentialStore.h"
 #include "engine/storage/EncryptedFileStore.h"
 #include "engine/storage/FileSystem.h"
+#include "services/TrackingEventName.h"
+#include "services/TrackingEventParameterName.h"
 
 namespace ostrivo {
 
@@ -96,7 +98,7 @@ void AmazonStorageController::Attempt(std::string fileName, std::string fileDest
                                       Action success, Action failed, Progress progress, bool isUseURLBackup,
                                       int indexURL) {
     if (!engine::ServiceHub::Android().IsNetworkReachable()) {
-        GameUtils::LogEvent("download_file_no_network");
+        GameUtils::LogEvent(TrackingEventName::DOWNLOAD_FILE_NO_NETWORK);
         if (failed) failed();
         return;
     }
@@ -106,7 +108,7 @@ void AmazonStorageController::Attempt(std::string fileName, std::string fileDest
         return;
     }
     const std::string base = m_urls[static_cast<std::size_t>(indexURL)];
-    if (indexURL >= 1) GameUtils::LogEvent("download_file_backup_url_start", {{"id", base}});
+    if (indexURL >= 1) GameUtils::LogEvent(TrackingEventName::DOWNLOAD_FILE_BACKUP_URL_START, {{TrackingEventParameterName::ID, base}});
     isCancelDownload = false;
 
     engine::HttpRequest request;
@@ -130,7 +132,7 @@ void AmazonStorageController::Attempt(std::string fileName, std::string fileDest
             controller->isCancelDownload = false;
             handle->Cancel();
             EventDispatcher::Instance()->PostEvent(KSEventID::DownloadSongFailed);
-            GameUtils::LogEvent("download_file_cancel", {{"id", fileName}});
+            GameUtils::LogEvent(TrackingEventName::DOWNLOAD_FILE_CANCEL, {{TrackingEventParameterName::ID, fileName}});
         };
     }
     *handle = engine::HttpModule::Get().Send(
@@ -145,7 +147,7 @@ void AmazonStorageController::Attempt(std::string fileName, std::string fileDest
                         return;
                     }
                     if (success) success();
-                    if (indexURL >= 1) GameUtils::LogEvent("download_file_backup_url_success", {{"id", base}});
+                    if (indexURL >= 1) GameUtils::LogEvent(TrackingEventName::DOWNLOAD_FILE_BACKUP_URL_SUCCESS, {{TrackingEventParameterName::ID, base}});
                     return;
                 }
                 case engine::HttpState::ConnectionError:
@@ -186,7 +188,7 @@ bool AmazonStorageController::SaveFile(const std::string& fileName, const std::s
         if (ec) error = ec.message();
     }
     if (error.empty()) return true;
-    GameUtils::LogEvent("download_file_failed", {{"id", error}});
+    GameUtils::LogEvent(TrackingEventName::DOWNLOAD_FILE_FAILED, {{TrackingEventParameterName::ID, error}});
     engine::Log::Error("[Storage] saving a download failed: " + error);
     return false;
 }

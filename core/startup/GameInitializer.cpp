@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "services/TrackingEventName.h"
 
 namespace ostrivo {
 namespace {
@@ -105,7 +106,7 @@ engine::Task<> GameInitializer::FetchProfile() {
 }
 
 engine::Coroutine GameInitializer::IEStartGame() {
-    GameUtils::LogEventAccumulated("game_open");
+    GameUtils::LogEventAccumulated(TrackingEventName::GAME_OPEN);
     // The save, not the preferences, says who the player is: lost preferences cost settings,
     // never progress.
     const bool firstLaunch = ProfileManager::Instance()->IsNewRecord();
@@ -125,7 +126,7 @@ engine::Coroutine GameInitializer::IEStartGame() {
         co_await IEWaitRemoteConfig();
         GameManager::Instance()->LoadListsItemShopData();
         ProfileManager::Instance()->ConfigNewUser();
-        GameUtils::LogEventAccumulated("first_game_open");
+        GameUtils::LogEventAccumulated(TrackingEventName::FIRST_GAME_OPEN);
         MarkFirstLaunchDone();
         co_await engine::WaitForSeconds(2.0);
         GameManager::Instance()->RemoteConfigData().ApplyStartupOverride();

@@ -29,6 +29,7 @@
 #include "engine/services/AndroidBridge.h"
 #include "engine/services/ServiceHub.h"
 #include "engine/storage/Preferences.h"
+#include "services/TrackingEventName.h"
 
 namespace ostrivo {
 
@@ -432,7 +433,7 @@ std::string GameManager::ReportUserLocation() {
         }
     }
     if (Services().TrackingLogEvent) {
-        Services().TrackingLogEvent("user_location_detected", id);
+        Services().TrackingLogEvent(TrackingEventName::USER_LOCATION_DETECTED, id);
     } else {
         engine::Log::Warning(std::string(kLog) + "no analytics; the location report was not sent");
     }

@@ -9,6 +9,8 @@
 #include "engine/runtime/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutProperties.h"
 #include "engine/ui/RectTransform.h"
 
 namespace ostrivo {
@@ -20,6 +22,32 @@ UIBannerAutoResize::AdHooks& UIBannerAutoResize::Ads() {
 
 void UIBannerAutoResize::Start() {
     if (m_isAutoResize) ResizeBoard();
+}
+
+void UIBannerAutoResize::ReadLayoutProperties(engine::LayoutProperties& properties) {
+    m_contentName = properties.GetString("content");
+    m_topAdName = properties.GetString("topAd");
+    m_bottomAdName = properties.GetString("bottomAd");
+    m_topSafeAreaName = properties.GetString("topSafeArea");
+    m_isAutoResize = properties.GetBool("autoResize", m_isAutoResize);
+    m_isMREC = properties.GetBool("mrec", m_isMREC);
+}
+
+void UIBannerAutoResize::OnLayoutLoaded(engine::Layout& layout) {
+    const auto rect = [&layout](const std::string& name, bool optional) -> engine::RectTransform* {
+        if (name.empty()) return nullptr;
+        engine::GameObject* go = optional ? layout.FindObjectOptional(name) : layout.FindObject(name);
+        return go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr;
+    };
+    if (!m_contentName.empty()) m_boardResizer = rect(m_contentName, false);
+    if (engine::RectTransform* top = rect(m_topAdName, true)) m_topAd = top;
+    if (engine::RectTransform* bottom = rect(m_bottomAdName, true)) m_bottomAd = bottom;
+    if (!m_topSafeAreaName.empty()) {
+        if (engine::GameObject* safeArea = layout.FindObjectOptional(m_topSafeAreaName)) m_topSafeArea = safeArea;
+    }
+    if (!m_mainCanvas) {
+        if (engine::Canvas* canvas = gameObject()->GetComponentInParent<engine::Canvas>()) m_mainCanvas = canvas;
+    }
 }
 
 void UIBannerAutoResize::ResizeBoard() {

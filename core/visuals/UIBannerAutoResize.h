@@ -1,8 +1,11 @@
 #pragma once
 #include <functional>
 
+#include <string>
+
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
+#include "engine/ui/LayoutHooks.h"
 
 namespace engine {
 class Canvas;
@@ -13,8 +16,10 @@ class RectTransform;
 namespace ostrivo {
 
 // Keeps a screen's content clear of the banner (or medium-rectangle) ad: a spacer the ad's height
-// above or below, and the content rectangle's edge moved in by as much.
-class UIBannerAutoResize : public engine::Component {
+// above or below, and the content rectangle's edge moved in by as much. In a layout file its
+// rectangles are named: "content", "topAd", "bottomAd", "topSafeArea" (all but the first
+// optional), with "autoResize" and "mrec"; the canvas is the one it sits in.
+class UIBannerAutoResize : public engine::Component, public engine::LayoutHooks {
 public:
     // What the resizer asks of the ad front end, which lives above the core; the game's start-up
     // wires them (AdsManager). Unset hooks read as no banner, 0 pixels high.
@@ -34,6 +39,8 @@ public:
     bool m_isMREC = false;
 
     void Start() override;
+    void ReadLayoutProperties(engine::LayoutProperties& properties) override;
+    void OnLayoutLoaded(engine::Layout& layout) override;
 
     // The remote banner position with this screen's ad kind, then the optional top objects.
     void ResizeBoard();
@@ -43,6 +50,9 @@ public:
 
     // The ad's height in canvas units; 0 when the canvas scale cannot be known.
     float AdHeightInCanvas(bool isMrec) const;
+
+private:
+    std::string m_contentName, m_topAdName, m_bottomAdName, m_topSafeAreaName;
 };
 
 }  // namespace ostrivo

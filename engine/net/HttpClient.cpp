@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/net/HttpHeaderLines.h"
 #include "engine/runtime/Log.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ struct HttpTransfer {
     std::string logUrl;       // what the log may show of the URL
     std::string requestBody;  // curl reads it in place while sending
     HttpResponse response;    // filled while receiving, final once Finished
+    HttpHeaderLines headerLines;
     HttpClient::Completion onComplete;
     HttpClient::Progress onProgress;
 
@@ -131,27 +133,10 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
     return size * count;
 }
 
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n')) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
     auto* transfer = static_cast<HttpTransfer*>(user);
-    const std::string_view line(data, size * count);
     try {
-        auto& headers = transfer->response.headers;
-        if (line.starts_with("HTTP/")) {
-            headers.clear();  // a new answer begins (after "100 Continue", for one)
-        } else if ((line.starts_with(' ') || line.starts_with('\t')) && !headers.empty()) {
-            headers.back().second += ' ';
-            headers.back().second += Trimmed(line);
-        } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
-            headers.emplace_back(std::string(Trimmed(line.substr(0, colon))), std::string(Trimmed(line.substr(colon + 1))));
-        }
+        if (!transfer->headerLines.Feed(std::string_view(data, size * count))) return 0;  // curl stops the transfer
     } catch (...) {
         return 0;
     }
@@ -179,7 +164,7 @@ HttpResponse Outcome(HttpTransfer& transfer, CURLcode code) {
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
     if (code == CURLE_OK) {
         response.status = static_cast<int>(status);
-        response.headers = std::move(transfer.response.headers);
+        response.headers = transfer.headerLines.Take();
         response.body = std::move(transfer.response.body);
         if (status >= 400) {
             response.state = HttpState::HttpError;
@@ -199,6 +184,9 @@ HttpResponse Outcome(HttpTransfer& transfer, CURLcode code) {
     response.error = transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : curl_easy_strerror(code);
     if (transfer.bodyTooLarge) {
         response.error = "the answer's body is larger than " + std::to_string(transfer.maxBodyBytes) + " bytes";
+    }
+    if (transfer.headerLines.TooLarge()) {
+        response.error = "the answer's headers are larger than " + std::to_string(HttpHeaderLines::MaxBytes) + " bytes";
     }
     return response;
 }

@@ -32,6 +32,10 @@ struct Entry {
     // searched again; pairs of two unchanged colliders carry over as they were.
     bool changed = true;
     bool trigger = false;
+    // The tree follows moves only when it is asked (queries and the pair search around a few
+    // changed colliders); a step that sweeps needs no tree. `treeAt` is where the tree saw it.
+    bool treeStale = false;
+    b2Vec2 treeAt{0, 0};
 
     // Only triggers and bodies report anything; the rest are found from their side.
     bool reports() const { return body || collider->isTrigger(); }
@@ -62,6 +66,10 @@ bool SamePlace(const board::PlacedShape& x, const board::PlacedShape& y) {
     return x.xf.p == y.xf.p && x.xf.q.s == y.xf.q.s && x.xf.q.c == y.xf.q.c && x.aabb.lowerBound == y.aabb.lowerBound &&
            x.aabb.upperBound == y.aabb.upperBound && x.height == y.height;
 }
+
+// With at least one collider in this many changed, one sweep over every box finds their pairs
+// sooner than a tree query around each changed one.
+constexpr std::size_t kSweepShare = 8;
 
 void* SlotData(int slot) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(slot)); }
 
@@ -95,11 +103,76 @@ struct PhysicsWorld::State {
     b2DynamicTree tree;
     std::vector<Entry> entries;
     std::vector<int> freeSlots;
+    bool treeStale = false;  // some entry's tree place lags behind its shape
+    // Live entries' boxes by their left edge, for the sweep; kept between steps, where they stay
+    // nearly sorted, and made again when colliders come or go.
+    struct SweepBox {
+        float left, right, bottom, top;
+        int slot;
+        bool changed;
+    };
+    std::vector<SweepBox> sweep;
+    bool sweepOrderStale = true;
     ContactSet contacts;
     std::vector<PairContact> touching;  // kept between steps for their capacity
     std::vector<ContactEvent> events;
     unsigned bodyEpoch = 1;
     std::uint64_t joined = 0;
+
+    // Moves the tree places of shapes that moved since the tree last saw them.
+    void SyncTree() {
+        if (!treeStale) return;
+        for (Entry& e : entries) {
+            if (!e.collider || !e.treeStale) continue;
+            tree.MoveProxy(e.proxy, e.shape.aabb, e.shape.xf.p - e.treeAt);
+            e.treeAt = e.shape.xf.p;
+            e.treeStale = false;
+        }
+        treeStale = false;
+    }
+
+    // Calls meet(x, y) once for every two live entries whose boxes overlap (edges touching count,
+    // as b2TestOverlap has it) with at least one of them changed.
+    template <class Meet>
+    void SweepChangedPairs(Meet meet) {
+        if (sweepOrderStale) {
+            sweep.clear();
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                if (entries[i].collider) sweep.push_back(SweepBox{0, 0, 0, 0, static_cast<int>(i), false});
+            }
+        }
+        for (SweepBox& box : sweep) {
+            const Entry& e = entries[static_cast<std::size_t>(box.slot)];
+            box.left = e.shape.aabb.lowerBound.x;
+            box.right = e.shape.aabb.upperBound.x;
+            box.bottom = e.shape.aabb.lowerBound.y;
+            box.top = e.shape.aabb.upperBound.y;
+            box.changed = e.changed;
+        }
+        if (sweepOrderStale) {
+            std::sort(sweep.begin(), sweep.end(), [](const SweepBox& x, const SweepBox& y) { return x.left < y.left; });
+            sweepOrderStale = false;
+        } else {
+            // Boxes move a little between steps: insertion sort is near linear here.
+            for (std::size_t i = 1; i < sweep.size(); ++i) {
+                const SweepBox box = sweep[i];
+                std::size_t j = i;
+                for (; j > 0 && sweep[j - 1].left > box.left; --j) sweep[j] = sweep[j - 1];
+                sweep[j] = box;
+            }
+        }
+        const std::size_t n = sweep.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const SweepBox& a = sweep[i];
+            for (std::size_t j = i + 1; j < n; ++j) {
+                const SweepBox& b = sweep[j];
+                if (b.left > a.right) break;
+                if (!a.changed && !b.changed) continue;
+                if (b.bottom > a.top || a.bottom > b.top) continue;
+                meet(entries[static_cast<std::size_t>(a.slot)], entries[static_cast<std::size_t>(b.slot)]);
+            }
+        }
+    }
 
     int SlotOf(int proxy) const { return static_cast<int>(reinterpret_cast<std::intptr_t>(tree.GetUserData(proxy))); }
     const Entry& EntryOf(int proxy) const { return entries[static_cast<std::size_t>(SlotOf(proxy))]; }
@@ -159,6 +232,9 @@ void PhysicsWorld::Register(Collider& collider) {
     e.changed = true;
     e.trigger = collider.isTrigger();
     e.proxy = s.tree.CreateProxy(e.shape.aabb, SlotData(slot));
+    e.treeStale = false;
+    e.treeAt = e.shape.xf.p;
+    s.sweepOrderStale = true;
     collider.m_world = this;
     collider.m_entry = slot;
     ++collider.m_registration;
@@ -174,7 +250,9 @@ void PhysicsWorld::Unregister(Collider& collider) {
     e.proxy = -1;
     e.body = nullptr;
     e.pose.clear();
+    e.treeStale = false;
     s.freeSlots.push_back(slot);
+    s.sweepOrderStale = true;
     s.contacts.Forget(collider.serial());
     collider.m_world = nullptr;
     collider.m_entry = -1;
@@ -184,6 +262,11 @@ void PhysicsWorld::Unregister(Collider& collider) {
 void PhysicsWorld::BodiesChanged() { ++m_state->bodyEpoch; }
 
 void PhysicsWorld::SyncTransforms() {
+    SyncShapes();
+    m_state->SyncTree();
+}
+
+void PhysicsWorld::SyncShapes() {
     State& s = *m_state;
     for (Entry& e : s.entries) {
         if (!e.collider) continue;
@@ -193,10 +276,10 @@ void PhysicsWorld::SyncTransforms() {
             // A pose stamp can change with the board pose standing still (a display bobbing above
             // it, a value set to what it was): such a shape keeps its place in the tree.
             if (e.shapeVersion != e.collider->shapeVersion() || !SamePlace(placed, e.shape)) {
-                const b2Vec2 before = e.shape.xf.p;
                 e.shape = placed;
                 e.shapeVersion = e.collider->shapeVersion();
-                s.tree.MoveProxy(e.proxy, e.shape.aabb, e.shape.xf.p - before);
+                e.treeStale = true;
+                s.treeStale = true;
                 e.changed = true;
             }
         }
@@ -213,7 +296,7 @@ void PhysicsWorld::SyncTransforms() {
 void PhysicsWorld::OnInputRead() { m_picker.Process(*this, Engine::Current().input()); }
 
 void PhysicsWorld::OnPhysicsStep() {
-    SyncTransforms();
+    SyncShapes();
     FindTouchingPairs();
     m_state->contacts.Step(m_state->touching, m_state->events);
     Deliver();
@@ -256,31 +339,46 @@ void PhysicsWorld::FindTouchingPairs() {
         }
         s.touching.push_back(pair);
     };
-    for (std::size_t i = 0; i < s.entries.size(); ++i) {
-        const Entry& mine = s.entries[i];
-        if (!mine.collider || !mine.changed) continue;
-        TreeQuery query{[&](int32 proxy) {
-            const int slot = s.SlotOf(proxy);
-            if (static_cast<std::size_t>(slot) == i) return true;
-            const Entry& other = s.entries[static_cast<std::size_t>(slot)];
-            // Two changed colliders meet once, from the one made first.
-            if (other.changed && other.collider->serial() < mine.collider->serial()) return true;
-            const bool mineReports = mine.reports();
-            const bool otherReports = other.reports();
-            if (mineReports && otherReports) {
-                if (mine.collider->serial() < other.collider->serial()) {
-                    look(mine, other);
-                } else {
-                    look(other, mine);
-                }
-            } else if (mineReports) {
-                look(mine, other);
-            } else if (otherReports) {
-                look(other, mine);
+    // Both ways look at each pair with a changed side once, from the side the rule above names.
+    auto meet = [&](const Entry& x, const Entry& y) {
+        const bool xReports = x.reports();
+        const bool yReports = y.reports();
+        if (xReports && yReports) {
+            if (x.collider->serial() < y.collider->serial()) {
+                look(x, y);
+            } else {
+                look(y, x);
             }
-            return true;
-        }};
-        s.tree.Query(&query, mine.shape.aabb);
+        } else if (xReports) {
+            look(x, y);
+        } else if (yReports) {
+            look(y, x);
+        }
+    };
+    std::size_t live = 0, changedCount = 0;
+    for (const Entry& e : s.entries) {
+        if (!e.collider) continue;
+        ++live;
+        changedCount += e.changed;
+    }
+    if (changedCount * kSweepShare >= live) {
+        s.SweepChangedPairs(meet);
+    } else if (changedCount > 0) {
+        s.SyncTree();
+        for (std::size_t i = 0; i < s.entries.size(); ++i) {
+            const Entry& mine = s.entries[i];
+            if (!mine.collider || !mine.changed) continue;
+            TreeQuery query{[&](int32 proxy) {
+                const int slot = s.SlotOf(proxy);
+                if (static_cast<std::size_t>(slot) == i) return true;
+                const Entry& other = s.entries[static_cast<std::size_t>(slot)];
+                // Two changed colliders meet once, from the one made first.
+                if (other.changed && other.collider->serial() < mine.collider->serial()) return true;
+                meet(mine, other);
+                return true;
+            }};
+            s.tree.Query(&query, mine.shape.aabb);
+        }
     }
     for (Entry& e : s.entries) e.changed = false;
 }

@@ -72,6 +72,8 @@ public:
 private:
     struct State;
 
+    // Shapes up to date; their tree places follow when a query or the pair search asks.
+    void SyncShapes();
     void FindTouchingPairs();
     void Deliver();
     bool Passes(const Collider& collider, int layerMask, QueryTriggers triggers) const;

@@ -18,6 +18,8 @@ struct State {
     std::string label;
     double closesAt = 0;
     std::function<void()> closeNow;
+    // The frame the ad came up in: the press that opened it is read in that frame too.
+    long long shownFrame = -1;
     float drawnWidth = 0, drawnHeight = 0;  // of the last drawing; the screen's before it
     bool bannerShown = false;
     bool bannerAtTop = false;
@@ -39,7 +41,10 @@ double RealNow() {
 class AdPlaceholderInput : public EngineModule {
 public:
     void OnInputRead() override {
-        if (!Placeholder().shown || !Input::GetMouseButtonDown(0)) return;
+        const State& s = Placeholder();
+        if (!s.shown || !Input::GetMouseButtonDown(0)) return;
+        Engine* engine = Engine::TryCurrent();
+        if (engine && static_cast<long long>(engine->time().frameCount) == s.shownFrame) return;
         const auto p = Input::mousePosition();
         AdPlaceholder::Press(p.x, p.y);
     }
@@ -77,7 +82,11 @@ void AdPlaceholder::Show(std::string label, double closesAt, std::function<void(
     s.label = std::move(label);
     s.closesAt = closesAt;
     s.closeNow = std::move(closeNow);
-    if (Engine* engine = Engine::TryCurrent()) engine->Module<AdPlaceholderInput>();
+    s.shownFrame = -1;
+    if (Engine* engine = Engine::TryCurrent()) {
+        engine->Module<AdPlaceholderInput>();
+        s.shownFrame = static_cast<long long>(engine->time().frameCount);
+    }
     UpdatePass();
 }
 

@@ -24,6 +24,8 @@
 #include "level/booster/BoosterInGameController.h"
 #include "level/booster/BoosterSeams.h"
 #include "services/TrackingManager.h"
+#include "services/TrackingEventName.h"
+#include "services/TrackingEventParameterValue.h"
 
 namespace ostrivo {
 namespace {
@@ -201,9 +203,9 @@ void UIPopupBuyBooster::OnButtonWatchAds() {
             UIPopupBuyBooster* dialog = self.get();
             if (!dialog) return;
             dialog->TakeEffect({});
-            LevelSeams::Services().LogEvent("ingame_booster_" + lower);
+            LevelSeams::Services().LogEvent(TrackingEventParameterValue::INGAME_BOOSTER + lower);
         },
-        {}, "view_ads_to_use_booster_" + lower, true);
+        {}, TrackingEventName::VIEW_ADS_TO_USE_BOOSTER + lower, true);
 }
 
 void UIPopupBuyBooster::OnButtonClose() {

@@ -6,6 +6,7 @@
 #include "core/config/TypeBoosterIngame.h"
 #include "core/dialogs/UIPopUp.h"
 #include "engine/runtime/Painter.h"
+#include "services/TrackingEventName.h"
 
 namespace engine {
 class Button;
@@ -21,7 +22,7 @@ namespace ostrivo {
 class UIPopupBuyBooster : public UIPopUp {
 public:
     static constexpr const char* LayoutPath = "UI/UI_PopUp_BuyBooster";
-    static constexpr const char* TrackingName = "popup_buy_booster";
+    static constexpr const char* TrackingName = TrackingEventName::POPUP_BUY_BOOSTER;
     static constexpr const char* m_shuffleAnimString = "idle_doi_item";
     static constexpr const char* m_addSlotAnimString = "idle_continue2";
     static constexpr const char* m_removeAnimString = "idle_kkcau";

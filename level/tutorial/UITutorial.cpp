@@ -30,6 +30,7 @@
 #include "level/GameState.h"
 #include "level/MainGameControllerSeams.h"
 #include "level/boat/BoatTutorialData.h"
+#include "services/TrackingEventName.h"
 
 namespace ostrivo {
 namespace {
@@ -116,7 +117,7 @@ void UITutorial::Update() {
         engine::Preferences* prefs = SaveSetting::Prefs();
         if (prefs && KSPlayerPrefsDefine::GetInt(*prefs, KSPlayerPrefsDefine::FIRST_TIME_PLAY_GAME_ACTION) == 0) {
             prefs->SetInt(KSPlayerPrefsDefine::FIRST_TIME_PLAY_GAME_ACTION, 1);
-            LevelSeams::Services().LogEvent("first_game_start_action");
+            LevelSeams::Services().LogEvent(TrackingEventName::FIRST_GAME_START_ACTION);
         }
     }
 }

@@ -17,6 +17,7 @@
 #include "level/ui/LevelDialogs.h"
 #include "level/ui/LevelUiServices.h"
 #include "level/ui/UIPopUpTakeReward.h"
+#include "services/TrackingEventParameterValue.h"
 
 namespace ostrivo {
 namespace {
@@ -183,9 +184,9 @@ void ButtonBoosterBehaviour::OnButtonAddTime() {
                 self->RefreshView();
                 MainGameController::SetMainGameState(GameState::Playing);
             }
-            LevelUiSeams::Services().LogBoosterEarn(TypeBoosterIngame::AddTime, 1, "ads", 1);
+            LevelUiSeams::Services().LogBoosterEarn(TypeBoosterIngame::AddTime, 1, TrackingEventParameterValue::ADS, 1);
         },
-        {}, "ingame_booster_" + LowerName(m_typeOfBosster), true);
+        {}, TrackingEventParameterValue::INGAME_BOOSTER + LowerName(m_typeOfBosster), true);
 }
 
 }  // namespace ostrivo

@@ -39,6 +39,9 @@
 #include "level/ui/LevelTransition.h"
 #include "level/ui/LevelUiFeatures.h"
 #include "level/ui/LevelUiServices.h"
+#include "services/TrackingEventName.h"
+#include "services/TrackingEventParameterName.h"
+#include "services/TrackingEventParameterValue.h"
 
 namespace ostrivo {
 namespace {
@@ -505,26 +508,26 @@ void UIInGame::OnButtonShop() {
     if (!LevelUiFeatures::Shop) return;
     LevelSeams::Services().PlayButtonSoundEx();
     OpenLevelDialog(OstrivoConfig::UI_POPUP_SHOP);
-    LevelSeams::Services().LogAccumulatedEvent("maingame_button_click", {{"location", "shop"}});
+    LevelSeams::Services().LogAccumulatedEvent(TrackingEventName::MAINGAME_BUTTON_CLICK, {{TrackingEventParameterName::LOCATION, TrackingEventParameterValue::SHOP}});
 }
 
 void UIInGame::OnButtonDailyReward() {
     if (!LevelUiFeatures::DailyReward) return;
     LevelSeams::Services().PlayButtonSoundEx();
     OpenLevelDialog(OstrivoConfig::UI_POPUP_DAILYREWARD);
-    LevelSeams::Services().LogAccumulatedEvent("maingame_button_click", {{"location", "daily_reward"}});
+    LevelSeams::Services().LogAccumulatedEvent(TrackingEventName::MAINGAME_BUTTON_CLICK, {{TrackingEventParameterName::LOCATION, TrackingEventParameterValue::DAILY_REWARD}});
 }
 
 void UIInGame::OnButtonReplay() {
     LevelUiSeams::Services().ShowInterstitialAdsBoat();
     LevelSeams::Services().PlayButtonSoundEx();
-    LevelSeams::Services().LogAccumulatedEvent("maingame_button_click", {{"location", "replay"}});
+    LevelSeams::Services().LogAccumulatedEvent(TrackingEventName::MAINGAME_BUTTON_CLICK, {{TrackingEventParameterName::LOCATION, TrackingEventParameterValue::REPLAY}});
 }
 
 void UIInGame::OnButtonDecorate() {
     LevelSeams::Services().PlayButtonSoundEx();
     LevelUiSeams::Services().LoadMiniGame();
-    LevelSeams::Services().LogAccumulatedEvent("maingame_button_click", {{"location", "decorate"}});
+    LevelSeams::Services().LogAccumulatedEvent(TrackingEventName::MAINGAME_BUTTON_CLICK, {{TrackingEventParameterName::LOCATION, TrackingEventParameterValue::DECORATE}});
 }
 
 void UIInGame::OnButtonChallenge() { LevelSeams::Services().PlayButtonSoundEx(); }

@@ -34,6 +34,9 @@
 #include "level/ui/LevelUiServices.h"
 #include "level/ui/UIInGame.h"
 #include "level/ui/UIPopUpTakeReward.h"
+#include "services/TrackingEventName.h"
+#include "services/TrackingEventParameterName.h"
+#include "services/TrackingEventParameterValue.h"
 
 namespace ostrivo {
 namespace {
@@ -139,7 +142,7 @@ void UIPopupEndGame::OnEnable() {
 void UIPopupEndGame::Start() {
     LevelDialogs::AddCloseButtonTick(*this);
     UIPopUp::Start();
-    if (m_isFirstLevel) LevelSeams::Services().LogEvent("first_game_result");
+    if (m_isFirstLevel) LevelSeams::Services().LogEvent(TrackingEventName::FIRST_GAME_RESULT);
 }
 
 void UIPopupEndGame::PlayFigure(engine::SkeletonGraphic* figure, const char* first, const char* loop) {
@@ -326,14 +329,14 @@ void UIPopupEndGame::ShowRewardButtons(bool show) {
 
 void UIPopupEndGame::OnButtonAds() {
     LevelSeams::Services().PlayButtonSoundEx();
-    if (m_isFirstLevel) LevelSeams::Services().LogEvent("first_game_result_action", {{"location", "ads"}});
+    if (m_isFirstLevel) LevelSeams::Services().LogEvent(TrackingEventName::FIRST_GAME_RESULT_ACTION, {{TrackingEventParameterName::LOCATION, TrackingEventParameterValue::ADS}});
     engine::Ref<UIPopupEndGame> self(this);
     LevelUiSeams::Services().ViewRewardedVideo(
         [self] {
             if (!self) return;
             const TypeBoosterIngame type = self->m_rewardType;
             AddOwned(type, 1);
-            LevelUiSeams::Services().LogBoosterEarn(type, 1, "ads", 0);
+            LevelUiSeams::Services().LogBoosterEarn(type, 1, TrackingEventParameterValue::ADS, 0);
             auto* reward = LevelDialogs::Open<UIPopUpTakeReward>(OstrivoConfig::UI_POPUP_TAKE_REWARD, false);
             self->ShowRewardButtons(false);
             auto again = [self] {
@@ -383,9 +386,9 @@ void UIPopupEndGame::OnButtonNext() {
     m_isButtonClicked = true;
     StartLevelAfterClouds();
     if (m_limitLevelBackToHome != 0) {
-        LevelSeams::Services().LogEvent("game_flow", {{"type", "next"}, {"value", std::to_string(m_countLevelPlaying)}});
+        LevelSeams::Services().LogEvent(TrackingEventName::GAME_FLOW, {{TrackingEventParameterName::TYPE, TrackingEventParameterValue::NEXT}, {TrackingEventParameterName::VALUE, std::to_string(m_countLevelPlaying)}});
     }
-    if (m_isFirstLevel) LevelSeams::Services().LogEvent("first_game_result_action", {{"location", "next"}});
+    if (m_isFirstLevel) LevelSeams::Services().LogEvent(TrackingEventName::FIRST_GAME_RESULT_ACTION, {{TrackingEventParameterName::LOCATION, TrackingEventParameterValue::NEXT}});
 }
 
 void UIPopupEndGame::OnButtonReplay() {
@@ -396,9 +399,9 @@ void UIPopupEndGame::OnButtonReplay() {
 
 void UIPopupEndGame::OnButtonHome() {
     if (m_isButtonClicked) return;
-    LevelSeams::Services().LogEvent("game_result_action", {{"location", "home"}});
+    LevelSeams::Services().LogEvent(TrackingEventName::GAME_RESULT_ACTION, {{TrackingEventParameterName::LOCATION, TrackingEventParameterValue::HOME}});
     if (m_limitLevelBackToHome != 0) {
-        LevelSeams::Services().LogEvent("game_flow", {{"type", "home"}, {"value", std::to_string(m_countLevelPlaying)}});
+        LevelSeams::Services().LogEvent(TrackingEventName::GAME_FLOW, {{TrackingEventParameterName::TYPE, TrackingEventParameterValue::HOME}, {TrackingEventParameterName::VALUE, std::to_string(m_countLevelPlaying)}});
     }
     m_isButtonClicked = true;
     LevelSeams::Services().PlayButtonSoundEx();
@@ -432,13 +435,13 @@ void UIPopupEndGame::RevivalContinue() {
         MainGameController::ContinueMainGameState();
         services.LogAchievement(AchievementID::USE_REVIVAL, 1, true);
         ClosePopUp(true, false);
-        services.LogBoosterSpend(TypeBoosterIngame::Revival, 1, "main_game", 0);
+        services.LogBoosterSpend(TypeBoosterIngame::Revival, 1, TrackingEventParameterValue::MAIN_GAME, 0);
         return;
     }
     if (profile->Coin() >= m_coinUseSlotValue) {
         PostEvent(this, EventInGameConfig::OnEnableButtonInGame);
         PostEvent(this, EventInGameConfig::OnLoadCurrentLevel, kRevivalBoatsBack);
-        profile->CurrencyCoinSpend(m_coinUseSlotValue, "booster_revive", profile->Level());
+        profile->CurrencyCoinSpend(m_coinUseSlotValue, TrackingEventParameterValue::BOOSTER_REVIVE, profile->Level());
         MainGameController::ContinueMainGameState();
         PostEvent(this, EventInGameConfig::ExtendSlotIngame, -kRevivalBoatsBack);
         services.LogAchievement(AchievementID::USE_REVIVAL, 1, true);
@@ -469,13 +472,13 @@ void UIPopupEndGame::SlotContinue() {
         PostEvent(this, EventInGameConfig::ExtendSlotIngame, 1);
         MainGameController::ContinueMainGameState();
         ClosePopUp(true, false);
-        services.LogBoosterSpend(TypeBoosterIngame::AddSlot, 1, "main_game", 0);
+        services.LogBoosterSpend(TypeBoosterIngame::AddSlot, 1, TrackingEventParameterValue::MAIN_GAME, 0);
         return;
     }
     if (profile->Coin() >= m_coinUseSlotValue) {
         PostEvent(this, EventInGameConfig::OnEnableButtonInGame);
         PostEvent(this, EventInGameConfig::OnLoadCurrentLevel, -1);
-        profile->CurrencyCoinSpend(m_coinUseSlotValue, "booster_extraslot", profile->Level());
+        profile->CurrencyCoinSpend(m_coinUseSlotValue, TrackingEventParameterValue::BOOSTER_EXTRASLOT, profile->Level());
         MainGameController::ContinueMainGameState();
         PostEvent(this, EventInGameConfig::ExtendSlotIngame, 1);
         ClosePopUp(true, false);

@@ -15,6 +15,9 @@
 #include "level/ui/LevelDialogs.h"
 #include "level/ui/LevelTransition.h"
 #include "level/ui/LevelUiServices.h"
+#include "services/TrackingEventName.h"
+#include "services/TrackingEventParameterName.h"
+#include "services/TrackingEventParameterValue.h"
 
 namespace ostrivo {
 
@@ -103,7 +106,7 @@ void UIPopupTimeUp::OnButtonOutTimeAds() {
 
 void UIPopupTimeUp::OnButtonNoThanks() {
     LevelSeams::Services().PlayButtonSoundEx();
-    LevelSeams::Services().LogEvent("game_result_action", {{"location", "home"}});
+    LevelSeams::Services().LogEvent(TrackingEventName::GAME_RESULT_ACTION, {{TrackingEventParameterName::LOCATION, TrackingEventParameterValue::HOME}});
     LevelTransition::CloseClouds(this);
     LevelTransition::After(this, LevelTransition::HomeDelay, [] {
         LevelUiSeams::Services().ShowInterstitialAdsBoat();

@@ -4,6 +4,7 @@
 #include "engine/runtime/Object.h"
 #include "core/dialogs/UIPopUp.h"
 #include "level/MainGameControllerSeams.h"
+#include "services/TrackingEventParameterValue.h"
 
 namespace engine {
 class GameObject;
@@ -16,7 +17,7 @@ namespace ostrivo {
 // or a rewarded ad; or home.
 class UIPopupTimeUp : public UIPopUp, public LevelTimeUpDialog {
 public:
-    static constexpr const char* CurrencyName = "booster_addtime";
+    static constexpr const char* CurrencyName = TrackingEventParameterValue::BOOSTERADD_TIME;
 
     int m_coinUseMoreTime = 1500;
 

@@ -16,12 +16,13 @@
 #include "level/ui/LevelDialogs.h"
 #include "level/ui/LevelUiFeatures.h"
 #include "level/ui/LevelUiServices.h"
+#include "services/TrackingEventParameterValue.h"
 
 namespace ostrivo {
 namespace {
 
 std::string AddSlotPlacement() {
-    return "ingame_booster_" + ButtonBoosterBehaviour::LowerName(TypeBoosterIngame::AddSlot);
+    return TrackingEventParameterValue::INGAME_BOOSTER + ButtonBoosterBehaviour::LowerName(TypeBoosterIngame::AddSlot);
 }
 
 }  // namespace
@@ -87,8 +88,8 @@ void UIPopupUseBooster::OnButtonUseSlotAds() {
             ProfileManager* profile = ProfileManager::Instance();
             if (profile->AddSlotCount() > 0) profile->SetAddSlotCount(profile->AddSlotCount() - 1);
             PostEvent(self.get(), EventInGameConfig::ExtendSlotIngame, 1);
-            LevelUiSeams::Services().LogBoosterEarn(TypeBoosterIngame::AddSlot, 1, "ads", 1);
-            LevelUiSeams::Services().LogBoosterSpend(TypeBoosterIngame::AddSlot, 1, "ads", 1);
+            LevelUiSeams::Services().LogBoosterEarn(TypeBoosterIngame::AddSlot, 1, TrackingEventParameterValue::ADS, 1);
+            LevelUiSeams::Services().LogBoosterSpend(TypeBoosterIngame::AddSlot, 1, TrackingEventParameterValue::ADS, 1);
             self->ClosePopUp(true, false);
         },
         {}, AddSlotPlacement(), true);
@@ -119,8 +120,8 @@ void UIPopupUseBooster::OnButtonUseSlotRemoveAds() {
             PostEvent(self.get(), EventInGameConfig::ExtendSlotIngame, 1);
             PostEvent(self.get(), EventInGameConfig::OnDisableButtonInGame);
             PostEvent(self.get(), EventInGameConfig::RemoveRandomCoupleBoat);
-            LevelUiSeams::Services().LogBoosterEarn(TypeBoosterIngame::AddSlot, 1, "ads", 1);
-            LevelUiSeams::Services().LogBoosterSpend(TypeBoosterIngame::AddSlot, 1, "ads", 1);
+            LevelUiSeams::Services().LogBoosterEarn(TypeBoosterIngame::AddSlot, 1, TrackingEventParameterValue::ADS, 1);
+            LevelUiSeams::Services().LogBoosterSpend(TypeBoosterIngame::AddSlot, 1, TrackingEventParameterValue::ADS, 1);
             ProfileManager* profile = ProfileManager::Instance();
             if (profile->RemoveBoatCount() > 0 && profile->AddSlotCount() > 0) {
                 profile->SetRemoveBoatCount(profile->RemoveBoatCount() - 1);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <elf.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -65,6 +67,35 @@ std::size_t Lines(const std::string& text) {
     std::size_t n = 0;
     for (char c : text) n += c == '\n';
     return n;
+}
+
+// The shared libraries a 64-bit ELF program names as needed (its DT_NEEDED entries).
+std::vector<std::string> NeededLibraries(const fs::path& program) {
+    std::ifstream in(program, std::ios::binary);
+    const std::string image((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> out;
+    if (image.size() < sizeof(Elf64_Ehdr)) return out;
+    Elf64_Ehdr header;
+    std::memcpy(&header, image.data(), sizeof header);
+    std::vector<Elf64_Shdr> sections(header.e_shnum);
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const std::size_t at = header.e_shoff + i * header.e_shentsize;
+        if (at + sizeof(Elf64_Shdr) > image.size()) return out;
+        std::memcpy(&sections[i], image.data() + at, sizeof(Elf64_Shdr));
+    }
+    for (const Elf64_Shdr& section : sections) {
+        if (section.sh_type != SHT_DYNAMIC || section.sh_link >= sections.size()) continue;
+        const Elf64_Shdr& strings = sections[section.sh_link];
+        for (std::size_t at = section.sh_offset; at + sizeof(Elf64_Dyn) <= section.sh_offset + section.sh_size; at += sizeof(Elf64_Dyn)) {
+            Elf64_Dyn entry;
+            std::memcpy(&entry, image.data() + at, sizeof entry);
+            if (entry.d_tag == DT_NULL) break;
+            if (entry.d_tag == DT_NEEDED && strings.sh_offset + entry.d_un.d_val < image.size()) {
+                out.emplace_back(image.c_str() + strings.sh_offset + entry.d_un.d_val);
+            }
+        }
+    }
+    return out;
 }
 
 class CommandLineTest : public ::testing::Test {
@@ -195,6 +226,27 @@ TEST_F(CommandLineTest, ASaveThatCannotBeReadExitsThreeAndChangesNothing) {
     std::ostringstream text;
     text << log.rdbuf();
     EXPECT_NE(text.str().find("cannot be read"), std::string::npos) << "the log in the data folder keeps it";
+}
+
+// The program starts without the video and audio libraries and loads them only to draw.
+TEST_F(CommandLineTest, HeadlessStartsWithoutTheVideoAndAudioLibrariesAndLoadsThemToDraw) {
+    const std::vector<std::string> needed = NeededLibraries(OSTRIVO_HEADLESS_PROGRAM);
+    ASSERT_FALSE(needed.empty()) << "no dynamic section read from " << OSTRIVO_HEADLESS_PROGRAM;
+    for (const std::string& library : needed) {
+        for (const char* drawing : {"libSDL2", "libX11", "libwayland", "libpulse", "libasound"}) {
+            EXPECT_EQ(library.rfind(drawing, 0), std::string::npos)
+                << library << " is needed at start-up: an SDL call of the headless program is missing from app/SdlOnDemand.cpp "
+                << "(nm -D --undefined-only on the program lists it)";
+        }
+    }
+    const fs::path shot = m_dir / "shot.png";
+    const Outcome out = Launch({"--data-dir", (m_dir / "data").string(), "--frames", "2", "--window", "108x192",
+                                "--screenshot", shot.string()});
+    EXPECT_EQ(out.code, 0) << out.err;
+    std::ifstream png(shot, std::ios::binary);
+    char magic[8] = {};
+    png.read(magic, sizeof magic);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG") << "the screenshot was not written";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -11,8 +12,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/HeadlessRunner.h"
+#include "app/LevelRun.h"
+#include "app/ScenarioScript.h"
 #include "core/notifications/NotificationManager.h"
 #include "core/profile/ProfileManager.h"
+#include "engine/runtime/GameObject.h"
 #include "engine/runtime/WallClock.h"
 #include "engine/services/LocalNotificationStandIn.h"
 
@@ -23,8 +27,9 @@ namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
 // A first launch in a process of its own (the ad network starts once per process), run past the
-// start-up into the first level, then a coin earn and spend as the home screen and shop make
-// them; what the stand-ins were told, from services.jsonl.
+// start-up into the first level; for the currency events that level is won, its coins credited
+// on the home screen, and coins spent as the shop spends them. What the stand-ins were told, from
+// services.jsonl.
 engine::DateTime LaunchTime() {
     engine::DateTime t;
     t.year = 2026;
@@ -37,12 +42,38 @@ engine::DateTime LaunchTime() {
 }
 const engine::DateTime kLaunchTime = LaunchTime();
 
+// The first level played with its stored solution, then home from the end-of-level dialog, until
+// the home screen has credited the level's coins. Empty when that happened, else what did not.
+std::string WinTheFirstLevelAndGoHome(HeadlessRunner& runner) {
+    LevelRunOptions options;
+    options.level = 0;
+    options.autoplay = true;
+    options.untilDecided = true;
+    LevelRun level(runner, options);
+    std::string error;
+    if (!level.Start(error)) return "the first level did not start: " + error;
+    level.Run();
+    if (level.Summary()["result"] != "win") return "the first level was not won: " + level.Summary().dump();
+    const int coins = ProfileManager::Instance()->Coin();
+    ScenarioAction home;
+    home.kind = ScenarioAction::Kind::Press;
+    // The win view with or without its next-level button, whichever the dialog shows.
+    home.widget = engine::FindGameObject("BtnHomeWinNext") ? "BtnHomeWinNext" : "BtnHomeWin";
+    home.time = runner.engine().time().time;
+    auto& player = runner.engine().Module<ScenarioPlayer>();
+    player.Append(home);
+    for (int frame = 0; frame < 60 * 60 && ProfileManager::Instance()->Coin() == coins; ++frame) runner.RunFrames(1);
+    if (!player.problems().empty()) return player.problems().back();
+    if (ProfileManager::Instance()->Coin() == coins) return "the home screen credited no coins";
+    return {};
+}
+
 class ServiceWiringTest : public ::testing::Test {
 protected:
     fs::path m_dir = fs::temp_directory_path() / ("ostrivo-wiring-" + std::to_string(::getpid()));
     void TearDown() override { fs::remove_all(m_dir); }
 
-    std::vector<Json> FirstLaunchLog(std::optional<int> launchedFromNotification = std::nullopt) {
+    std::vector<Json> FirstLaunchLog(std::optional<int> launchedFromNotification = std::nullopt, bool winAndSpend = false) {
         fs::create_directories(m_dir);
         const pid_t child = ::fork();
         if (child == 0) {
@@ -55,10 +86,17 @@ protected:
                 HeadlessRunner runner(options);
                 if (runner.Boot()) {
                     runner.RunFrames(14 * 60);
-                    ProfileManager::Instance()->CurrencyCoinEarn(50, "level", 0);
-                    ProfileManager::Instance()->CurrencyCoinSpend(30, "boat2", 0);
-                    runner.RunFrames(60);
                     code = 0;
+                    if (winAndSpend) {
+                        const std::string problem = WinTheFirstLevelAndGoHome(runner);
+                        if (problem.empty()) {
+                            ProfileManager::Instance()->CurrencyCoinSpend(30, "boat2", 0);
+                            runner.RunFrames(60);
+                        } else {
+                            std::fprintf(stderr, "%s\n", problem.c_str());
+                            code = 2;
+                        }
+                    }
                 }
             }
             ::_exit(code);
@@ -80,8 +118,8 @@ protected:
     }
 };
 
-TEST_F(ServiceWiringTest, FirstLaunchReportsFreeBoostersAndCoinsWithTheirKindsAndMirrors) {
-    const std::vector<Json> log = FirstLaunchLog();
+TEST_F(ServiceWiringTest, FirstLaunchAndAWonLevelReportFreeBoostersAndCoinsWithTheirKindsAndMirrors) {
+    const std::vector<Json> log = FirstLaunchLog(std::nullopt, true);
     ASSERT_FALSE(log.empty());
     std::vector<Json> earns, spends;
     for (const Json& event : Calls(log, "analytics", "LogEvent")) {
@@ -111,19 +149,23 @@ TEST_F(ServiceWiringTest, FirstLaunchReportsFreeBoostersAndCoinsWithTheirKindsAn
         if (event["event"] == "ostrivo_currency_earn") ++earnMirrors;
         if (event["event"] == "ostrivo_currency_spend") {
             ++spendMirrors;
+            // Level 0 stands for the player's own, 1 once the first level is won.
             EXPECT_EQ(event["partnerParameters"].dump(),
-                      R"([["currency","coin"],["value","30"],["level_name","0"],["source","boat2"]])");
+                      R"([["currency","coin"],["value","30"],["level_name","1"],["source","boat2"]])");
         }
     }
     EXPECT_EQ(earnMirrors, static_cast<int>(currencies.size()));
     EXPECT_EQ(spendMirrors, 1);
 
     // Level events carry the level as text.
+    int levelEvents = 0;
     for (const Json& event : Calls(log, "analytics", "LogEvent")) {
-        if (event["name"] == "level_start") {
-            EXPECT_TRUE(event["parameters"]["level"].is_string());
+        if (event["name"] == "level_start" || event["name"] == "level_completed") {
+            ++levelEvents;
+            EXPECT_TRUE(event["parameters"]["level"].is_string()) << event.dump();
         }
     }
+    EXPECT_GE(levelEvents, 2) << "the level's start and completion";
 }
 
 TEST_F(ServiceWiringTest, TheRemindersAreMirroredWithFireTimesForTheRunnersClock) {

@@ -86,6 +86,10 @@ protected:
             // Not a text type, so the server does not compress it a second time.
             res.set_content(Gzipped(std::string(20000, 'z') + "end"), "application/octet-stream");
         });
+        routes.Get("/many-headers", [](const httplib::Request&, httplib::Response& res) {
+            for (int i = 0; i < 400; ++i) res.set_header("X-Pad-" + std::to_string(i), std::string(1000, 'p'));
+            res.set_content("unreached", "text/plain");
+        });
         server.Start();
     }
 
@@ -301,6 +305,14 @@ TEST_F(HttpClientTest, ABodyPastItsCapFailsAndIsNotKept) {
             EXPECT_NE(response.error.find("larger than " + std::to_string(c.cap) + " bytes"), std::string::npos) << response.error;
         }
     }
+}
+
+TEST_F(HttpClientTest, HeadersWithoutEndFailTheAnswer) {
+    const HttpResponse response = Run(Get("/many-headers"));
+    EXPECT_EQ(response.state, HttpState::ConnectionError);
+    EXPECT_TRUE(response.headers.empty());
+    EXPECT_TRUE(response.body.empty());
+    EXPECT_NE(response.error.find("headers are larger than"), std::string::npos) << response.error;
 }
 
 TEST_F(HttpClientTest, GzipAnswerIsDecoded) {

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 
+#include "engine/runtime/EngineModule.h"
+#include "engine/runtime/Input.h"
 #include "engine/runtime/Screen.h"
+#include "engine/runtime/ScriptedInput.h"
 #include "engine/services/ServiceHub.h"
 #include "tests/engine/services/StandInFixture.h"
 
@@ -171,6 +174,37 @@ TEST_F(AdMediationStandInTest, ThePlaceholdersCloseButtonEndsTheAdAtOnceWithoutI
     EXPECT_EQ(whats.back(), "hidden rewarded_video");
     EXPECT_EQ(std::count(whats.begin(), whats.end(), "hidden rewarded_video"), 1);
     EXPECT_EQ(std::count(whats.begin(), whats.end(), "reward 1"), 0);
+}
+
+// What a button does when it opens an ad: it reads the press before the placeholder does.
+class OpensARewardedAdOnPress : public engine::EngineModule {
+public:
+    void OnInputRead() override {
+        if (engine::Input::GetMouseButtonDown(0) && engine::ServiceHub::AdMediation().IsRewardedReady()) {
+            engine::ServiceHub::AdMediation().ShowRewarded("booster");
+        }
+    }
+};
+
+TEST_F(AdMediationStandInTest, ThePressThatOpensAnAdDoesNotCloseIt) {
+    Install(R"({"mediation": {"initDelaySeconds": 0},
+                "rewarded": {"loadDelaySeconds": 0, "showSeconds": 5, "reward": "beforeClose", "autoLoad": false}})");
+    Listen();
+    m_engine.Module<OpensARewardedAdOnPress>();
+    ads().Init("k");
+    Frames(1);
+    ads().LoadRewarded();
+    Frames(1);
+    const engine::AdPlaceholder::Rect button = engine::AdPlaceholder::CloseButton();
+    const glm::vec2 onTheButton{button.x + button.w / 2, static_cast<float>(engine::Screen::height()) - (button.y + button.h / 2)};
+    auto& input = m_engine.Module<engine::ScriptedInput>();
+    input.Tap(m_engine.time().time + 0.05, onTheButton);
+    Seconds(0.5);
+    EXPECT_TRUE(engine::AdPlaceholder::IsShown()) << "the opening press is not a close";
+    input.Tap(m_engine.time().time + 0.05, onTheButton);
+    Seconds(0.5);
+    EXPECT_FALSE(engine::AdPlaceholder::IsShown());
+    EXPECT_EQ(Whats().back(), "hidden rewarded_video");
 }
 
 TEST_F(AdMediationStandInTest, AScriptedShowFailureFailsTheDisplay) {
