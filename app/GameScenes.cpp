@@ -59,6 +59,9 @@ nlohmann::ordered_json GameProfileSummary() {
         out["level"] = profile->Level();
         out["coins"] = profile->Coin();
         out["stars"] = profile->Star();
+        out["decorateArea"] = profile->CurrentDecorateMapLevel();
+        out["zoneLevel"] = profile->ZoneLevel();
+        out["builtItems"] = profile->ListCurrentDecorItemUnlocked();
     }
     if (const engine::Preferences* prefs = SaveSetting::Prefs()) {
         out["pendingCoins"] = KSPlayerPrefsDefine::GetInt(*prefs, KSPlayerPrefsDefine::COIN_EARNER);

@@ -227,13 +227,7 @@ bool LevelRun::Start(std::string& error) {
             const glm::vec3 at = camera->WorldToScreenPoint(boat->transform()->position());
             return glm::vec2(at.x, at.y);
         },
-        [](const std::string& name) -> std::optional<glm::vec2> {
-            engine::GameObject* go = engine::FindGameObject(name);
-            auto* rect = go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr;
-            if (!rect) return std::nullopt;
-            const auto corners = rect->GetWorldCorners();
-            return glm::vec2((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
-        },
+        WidgetOnScreen,
         static_cast<float>(engine::Screen::height()) / 1920.0f);
     return true;
 }

@@ -6,7 +6,9 @@
 
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Input.h"
+#include "engine/runtime/GameObject.h"
 #include "engine/runtime/Log.h"
+#include "engine/ui/RectTransform.h"
 
 namespace ostrivo {
 namespace {
@@ -102,6 +104,19 @@ ScenarioParse ParseScenario(const std::string& text, const std::string& name) {
     std::stable_sort(result.actions.begin(), result.actions.end(),
                      [](const ScenarioAction& a, const ScenarioAction& b) { return a.time < b.time; });
     return result;
+}
+
+std::optional<glm::vec2> WidgetOnScreen(const std::string& name) {
+    const std::size_t cut = name.find('/');
+    engine::GameObject* go = engine::FindGameObject(name.substr(0, cut));
+    if (go && cut != std::string::npos) {
+        engine::Transform* child = go->transform()->Find(name.substr(cut + 1));
+        go = child && child->gameObject()->activeInHierarchy() ? child->gameObject() : nullptr;
+    }
+    auto* rect = go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr;
+    if (!rect) return std::nullopt;
+    const auto corners = rect->GetWorldCorners();
+    return glm::vec2((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
 }
 
 void ScenarioPlayer::SetLocators(BoatLocator boats, WidgetLocator widgets, float pixelsPerCanvasUnit) {

@@ -14,7 +14,7 @@ namespace ostrivo {
 // One line of a scenario script, times in game seconds:
 //   at 0.5 tap boat 3          press and release on the boat with order number 3
 //   at 1.0 drag boat 2 40 0    press, move by (40, 0) canvas units over 0.1 s, release
-//   at 2.0 press BtnPause      a UI button by its widget name
+//   at 2.0 press BtnPause      a UI button by its widget name (or parent/name)
 //   # comment
 struct ScenarioAction {
     enum class Kind { TapBoat, DragBoat, Press };
@@ -33,6 +33,10 @@ struct ScenarioParse {
 };
 
 ScenarioParse ParseScenario(const std::string& text, const std::string& name);
+
+// The centre on the screen, in pixels, of the first shown UI widget of that name; a name that
+// repeats can be given with its parent's: "Row1/BtnUnlock".
+std::optional<glm::vec2> WidgetOnScreen(const std::string& name);
 
 // Plays a script as pointer input. Where a boat or a widget is on the screen is asked of the
 // game at the moment each action starts; an action whose target cannot be found is reported and

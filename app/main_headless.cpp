@@ -3,11 +3,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 
 #include "app/HeadlessRunner.h"
 #include "app/LevelRun.h"
+#include "app/ScenarioScript.h"
 #include "app/StartupChecks.h"
 #include "core/profile/ProfileManager.h"
 #include "core/profile/SaveSetting.h"
@@ -100,7 +103,8 @@ int main(int argc, char** argv) {
     cli.add_option("--level", levelIndex, "play this level index directly (0 is the first level)")->check(kLevelIndex);
     cli.add_option("--map", map, "with --level: play this TMX map instead of the level's own");
     cli.add_option("--theme", level.theme, "with --level: boat or dino")->check(CLI::IsMember({"boat", "dino"}));
-    cli.add_option("--script", script, "with --level: a scenario script")->check(CLI::ExistingFile);
+    cli.add_option("--script", script, "a scenario script (without --level: presses on the screens of the normal run)")
+        ->check(CLI::ExistingFile);
     cli.add_flag("--autoplay", level.autoplay, "with --level: play the map's stored solution");
     cli.add_flag("--until-decided", level.untilDecided, "with --level: stop once the level is decided");
     cli.add_option("--max-seconds", level.maxSeconds, "with --level: game seconds at most")->check(kPositiveSeconds);
@@ -115,8 +119,8 @@ int main(int argc, char** argv) {
         return Fail(std::string(e.what()) + " (see --help)");
     }
     if (levelIndex && options.demo) return Fail("--level and --demo do not go together");
-    if (!levelIndex && (!map.empty() || !script.empty() || level.autoplay || level.untilDecided || !trace.empty())) {
-        return Fail("--map, --script, --autoplay, --until-decided and --trace need --level");
+    if (!levelIndex && (!map.empty() || level.autoplay || level.untilDecided || !trace.empty())) {
+        return Fail("--map, --autoplay, --until-decided and --trace need --level");
     }
     if (!map.empty()) {
         if (auto problem = ostrivo::StartupChecks::MapFile(map)) return Fail(*problem);
@@ -158,6 +162,17 @@ int main(int argc, char** argv) {
     }
     if (!runner.Prepare(&error)) return Fail(error);
     runner.Start();
+    if (!script.empty()) {
+        // Presses on the home screen and its dialogs, at game times from the start.
+        std::ifstream in(script);
+        std::stringstream text;
+        text << in.rdbuf();
+        ostrivo::ScenarioParse parsed = ostrivo::ParseScenario(text.str(), script);
+        if (!parsed.Ok()) return Fail(parsed.error);
+        auto& player = runner.engine().Module<ostrivo::ScenarioPlayer>();
+        player.Load(std::move(parsed.actions));
+        player.SetLocators({}, ostrivo::WidgetOnScreen, static_cast<float>(engine::Screen::height()) / 1920.0f);
+    }
     runner.RunFrames(options.frames);
     if (!options.screenshot.empty() && !runner.Screenshot(options.screenshot)) {
         std::cerr << kName << "could not write the screenshot " << options.screenshot << "\n";

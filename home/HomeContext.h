@@ -10,6 +10,7 @@ class MenuHomeManager;
 class TutorialHome;
 class ScrollViewMenuHome;
 class UIShowAndMoveRewards;
+struct DecorateContext;
 
 // What every part of the home scene is handed: the scene's parts, by type, and the managers
 // outside it. Made by the scene builder (HomeScene.cpp), shared by the parts, gone with the scene.
@@ -25,6 +26,8 @@ public:
     engine::Ref<TutorialHome> Tutorial;
     engine::Ref<ScrollViewMenuHome> ScrollView;
     engine::Ref<UIShowAndMoveRewards> Rewards;
+    // Decoration's services and widgets (home/decorate).
+    std::shared_ptr<DecorateContext> Decorate;
 };
 
 }  // namespace ostrivo

@@ -25,6 +25,8 @@
 #include "home/UIPopupTakeRewardArea.h"
 #include "home/UIPopupTakeRewardAreaItem.h"
 #include "home/UIShowAndMoveRewards.h"
+#include "home/decorate/DecorateContext.h"
+#include "home/decorate/DecorateScene.h"
 
 namespace ostrivo {
 namespace {
@@ -57,9 +59,10 @@ void RegisterHomeLayoutComponents() {
                                      std::pair{"ParticleGraphic", &engine::LayoutRegistry::Register<engine::ParticleGraphic>}}) {
         if (!engine::LayoutRegistry::Has(name)) make(name);
     }
+    RegisterDecorateLayoutComponents();
 }
 
-void BuildHomeScene(std::shared_ptr<HomeServices> services) {
+void BuildHomeScene(std::shared_ptr<HomeServices> services, std::shared_ptr<DecorateServices> decorate) {
     RegisterHomeSprites();
     RegisterHomeLayoutComponents();
     if (!services) services = MakeGameHomeServices();
@@ -82,6 +85,8 @@ void BuildHomeScene(std::shared_ptr<HomeServices> services) {
     if (TutorialHome* tutorial = context->Tutorial.get()) tutorial->SetContext(context);
     if (ScrollViewMenuHome* view = context->ScrollView.get()) view->SetContext(context);
     if (UIShowAndMoveRewards* rewards = context->Rewards.get()) rewards->SetContext(context);
+    context->Decorate = std::make_shared<DecorateContext>(decorate ? std::move(decorate) : MakeGameDecorateServices());
+    ConnectDecorate(context, root);
 
     // Above the dialogs' canvas, so it can hold them while a build animation runs.
     if (engine::GameObject* hover = engine::LayoutLoader::Instantiate(kHoverPopupLayout, nullptr, &error)) {

@@ -4,11 +4,12 @@
 namespace ostrivo {
 
 class HomeServices;
+class DecorateServices;
 
 // Builds the home scene (scene 2): the scene's dialog layer, the home screen with its paged view,
 // tab bar, tutorial and reward flight, and the blocker over the dialogs, all handed one context.
-// Without `services` the parts talk to the game's own managers.
-void BuildHomeScene(std::shared_ptr<HomeServices> services = nullptr);
+// Without `services` (or `decorate`) the parts talk to the game's own managers.
+void BuildHomeScene(std::shared_ptr<HomeServices> services = nullptr, std::shared_ptr<DecorateServices> decorate = nullptr);
 
 // The managers as the home scene reaches them (GameHomeServices.cpp).
 std::shared_ptr<HomeServices> MakeGameHomeServices();

@@ -22,6 +22,9 @@
 #include "home/TutorialHome.h"
 #include "home/UIPopupTakeRewardArea.h"
 #include "home/UIShowAndMoveRewards.h"
+#include "home/decorate/ButtonUpgradeExecute.h"
+#include "home/decorate/DecorateContext.h"
+#include "home/decorate/DecorateDialogs.h"
 #include "services/TrackingEventName.h"
 #include "services/TrackingEventParameterName.h"
 #include "services/TrackingEventParameterValue.h"
@@ -145,6 +148,9 @@ void MenuHomeManager::SetupHomePanel() {
     if (m_animClound) m_animClound->SetTrigger(OstrivoConfig::Down);
     services.StartHomeMusic();
     ShowLevelByLevelType();
+    if (m_context->Decorate) {
+        if (ButtonUpgradeExecute* upgrade = m_context->Decorate->UpgradeButton.get()) upgrade->Setup();
+    }
     if (UIShowAndMoveRewards* rewards = m_context->Rewards.get()) rewards->CheckShowReward();
     RefreshButtonHome();
 }
@@ -258,6 +264,9 @@ void MenuHomeManager::OnButtonPlayGame() {
 }
 
 bool MenuHomeManager::IsDecorComplete() const {
+    if (m_context->Decorate) {
+        if (const ButtonUpgradeExecute* upgrade = m_context->Decorate->UpgradeButton.get()) return upgrade->IsFullItemInDecorMap();
+    }
     const auto& areas = m_context->Services.DecorateData().ListDecorate;
     const int index = m_context->Services.CurrentDecorateMapLevel();
     if (index < 0 || index >= static_cast<int>(areas.size())) return false;
@@ -265,16 +274,14 @@ bool MenuHomeManager::IsDecorComplete() const {
     return m_context->Services.ZoneLevel() >= count;
 }
 
-void MenuHomeManager::OpenUpgradeDecorate(bool /*withTutorial*/) {
-    m_context->Services.OpenDialog(OstrivoConfig::UI_POPUP_UPGRADE_DECORATE, true);
-}
+void MenuHomeManager::OpenUpgradeDecorate(bool withTutorial) { DecorateDialogs::OpenUpgradeDecorate(m_context, withTutorial); }
 
 void MenuHomeManager::OnButtonUpgrade() {
     if (!m_context) return;
     m_context->Services.PlayButtonFeedback();
     if (!m_canShowUpgradePopup) return;
     if (IsDecorComplete()) {
-        m_context->Services.OpenDialog(OstrivoConfig::UI_POPUP_UPGRADE_AREA, true);
+        DecorateDialogs::OpenUpgradeArea(m_context);
     } else {
         const TutorialHome* tutorial = m_context->Tutorial.get();
         OpenUpgradeDecorate(tutorial && tutorial->HasTutorial());
@@ -298,7 +305,7 @@ void MenuHomeManager::OnButtonAchievement() {
 void MenuHomeManager::OnButtonGetStar() {
     if (!m_context) return;
     m_context->Services.PlayButtonFeedback();
-    m_context->Services.OpenDialog(OstrivoConfig::UI_POPUP_GETSTAR, true);
+    DecorateDialogs::OpenGetStar(m_context, false);
 }
 
 void MenuHomeManager::OnButtonLeaderboard() {

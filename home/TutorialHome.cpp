@@ -9,6 +9,7 @@
 #include "home/HomeContext.h"
 #include "home/HomeServices.h"
 #include "home/MenuHomeManager.h"
+#include "home/decorate/DecorateDialogs.h"
 #include "services/TrackingEventName.h"
 #include "services/TrackingEventParameterName.h"
 
@@ -85,7 +86,7 @@ void TutorialHome::SetupTutorial(const std::any& sender) {
             break;
         case HomeTutorialRules::Action::ShowPlayHand: ShowPlayHand(); break;
         case HomeTutorialRules::Action::OpenBuildDialog:
-            s.OpenDialog(OstrivoConfig::UI_POPUP_UPGRADE_DECORATE, true);
+            DecorateDialogs::OpenUpgradeDecorate(m_context, true);
             break;
     }
     if (out.marksPlayShowed) m_tutPlayLevelShowed = true;

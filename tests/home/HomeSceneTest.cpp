@@ -28,6 +28,7 @@
 #include "home/UIPopupTakeRewardAreaItem.h"
 #include "home/UIShowAndMoveRewards.h"
 #include "tests/home/FakeHomeServices.h"
+#include "tests/home/decorate/FakeDecorateServices.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ostrivo {
@@ -49,7 +50,8 @@ protected:
         FakeHomeServices& s = *m_services;
         s.remote.LevelShowMissionHome = 6;
         s.remote.IsUseTollgroveFolow = false;
-        s.prefs[std::string(Prefs::IS_SHOW_UPGRADE_BY_STASR_EARNED.key)] = 0;  // no play hand in the way
+        // Neither the play hand (1) nor the build dialog opening by itself (0) in the way.
+        s.prefs[std::string(Prefs::IS_SHOW_UPGRADE_BY_STASR_EARNED.key)] = 2;
         s.profile.ZoneLevel = 1;
         s.levelHome.LevelHard = {7};
         s.levelHome.LevelTime = {3};
@@ -70,7 +72,7 @@ protected:
     }
 
     MenuHomeManager* Build() {
-        BuildHomeScene(m_services);
+        BuildHomeScene(m_services, std::make_shared<testing_home::FakeDecorateServices>(*m_services));
         Frames(1);
         MenuHomeManager* home = engine::FindObjectOfType<MenuHomeManager>();
         EXPECT_NE(home, nullptr);
@@ -294,6 +296,8 @@ TEST_F(HomeSceneTest, ButtonsOfDialogsNotInTheBuildAskForThemWithFeedback) {
               m_services->events.end());
     // A finished area opens the area dialog instead; "ondeactiveupgrade" silences the button.
     m_services->profile.ZoneLevel = 8;
+    m_services->prefs[std::string(Prefs::IS_REWARD_DECORATE_GETTED.key)] = 1;
+    PostEvent(home, C::OnGetProgressValue);  // the upgrade button learns of the progress
     home->OnButtonUpgrade();
     EXPECT_EQ(m_services->dialogsOpened.back(), OstrivoConfig::UI_POPUP_UPGRADE_AREA);
     PostEvent(home, C::OnDeactiveUpgrade);
