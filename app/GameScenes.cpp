@@ -10,6 +10,7 @@
 #include "core/profile/KSPlayerPrefsDefine.h"
 #include "core/profile/ProfileManager.h"
 #include "core/profile/SaveSetting.h"
+#include "core/profile/UserDataModel.h"
 #include "engine/storage/Preferences.h"
 #include "core/startup/SceneID.h"
 #include "core/startup/UILoadingScreen.h"
@@ -20,6 +21,7 @@
 #include "engine/runtime/SceneManager.h"
 #include "engine/ui/LayoutLoader.h"
 #include "home/HomeScene.h"
+#include "home/shop/ShopLayouts.h"
 #include "level/LevelScene.h"
 
 namespace ostrivo {
@@ -59,6 +61,11 @@ nlohmann::ordered_json GameProfileSummary() {
         out["level"] = profile->Level();
         out["coins"] = profile->Coin();
         out["stars"] = profile->Star();
+        // The shop's records: what is owned and what is worn, by kind.
+        const UserDataModel& data = profile->UserData();
+        out["equipped"] = {{"boat", data.BoatID}, {"map", data.MapID}, {"shark", data.SharkID}, {"trail", data.TrailID}};
+        out["owned"] = {{"boats", data.ListBoatUnlocked}, {"maps", data.ListMapUnlocked},
+                        {"sharks", data.ListSharkUnlocked}, {"trails", data.ListTrailUnlocked}};
         out["decorateArea"] = profile->CurrentDecorateMapLevel();
         out["zoneLevel"] = profile->ZoneLevel();
         out["builtItems"] = profile->ListCurrentDecorItemUnlocked();
@@ -75,6 +82,7 @@ void SetLevelSceneBuilder(std::function<void()> builder) { LevelSceneBuilder() =
 void RegisterGameScenes(engine::Engine& engine, const GameContext& context) {
     if (!context.dataDir.empty()) SaveSetting::Configure(context.dataDir);
     GameUtils::RegisterLayoutComponents();
+    RegisterShopLayoutComponents();  // the shop is a dialog of the level scene
     auto& scenes = engine.scenes();
     scenes.Register(SceneID::SplashScreen, "SplashScreen", [] { BuildSplashScreen(); });
     scenes.Register(SceneID::LoadingScene, "LoadingScene",

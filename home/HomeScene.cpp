@@ -25,6 +25,7 @@
 #include "home/UIPopupTakeRewardArea.h"
 #include "home/UIPopupTakeRewardAreaItem.h"
 #include "home/UIShowAndMoveRewards.h"
+#include "home/settings/SettingsLayouts.h"
 #include "home/decorate/DecorateContext.h"
 #include "home/decorate/DecorateScene.h"
 
@@ -59,6 +60,8 @@ void RegisterHomeLayoutComponents() {
                                      std::pair{"ParticleGraphic", &engine::LayoutRegistry::Register<engine::ParticleGraphic>}}) {
         if (!engine::LayoutRegistry::Has(name)) make(name);
     }
+    // The settings and theme dialogs.
+    RegisterSettingsLayoutComponents();
     RegisterDecorateLayoutComponents();
 }
 

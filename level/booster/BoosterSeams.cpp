@@ -2,6 +2,11 @@
 
 #include <utility>
 
+#include "core/config/OstrivoConfig.h"
+#include "core/dialogs/PopUpAppearType.h"
+#include "core/dialogs/UIPopUpManager.h"
+#include "core/events/EventDispatcherExtension.h"
+#include "core/events/EventInGameConfig.h"
 #include "engine/runtime/Log.h"
 #include "services/AdsManager.h"
 
@@ -20,7 +25,13 @@ void BoosterServices::ViewRewardedVideo(Action success, Action failure, const st
     AdsManager::Instance()->ViewRewardedVideo(std::move(success), std::move(failure), placement, showAdsNotAvailable);
 }
 
-void BoosterServices::OpenShopInGame() { engine::Log::Info("buy booster: too few coins; the shop is not in the game yet"); }
+void BoosterServices::OpenShopInGame() {
+    UIPopUpManager* manager = UIPopUpManager::Instance();
+    if (!manager) return;
+    if (!manager->CreatePopUp(OstrivoConfig::UI_POPUP_SHOP, PopUpAppearType::None, 0.4f, glm::vec3(0), true, true, false)) return;
+    // The shop hears it is over the buy dialog: its close refreshes that dialog.
+    PostEvent(nullptr, EventInGameConfig::OnOpenPopupShop, true);
+}
 
 BoosterServices& BoosterSeams::Services() {
     static BoosterServices managers;

@@ -5,7 +5,7 @@
 namespace ostrivo {
 
 // What the boosters ask of managers outside level play. The bodies here go to the game's
-// managers (the ad front end, the shop once it exists); tests put their own in.
+// managers (the ad front end, the shop); tests put their own in.
 class BoosterServices {
 public:
     using Action = std::function<void()>;
@@ -15,8 +15,7 @@ public:
     // AdsManager.ViewRewardedVideo: `success` once the reward is earned, `failure` when there is no
     // ad or it was skipped.
     virtual void ViewRewardedVideo(Action success, Action failure, const std::string& placement, bool showAdsNotAvailable);
-    // The cosmetic shop over the buy dialog, in its in-level form. The shop is not in the game
-    // yet: the request is logged and nothing opens.
+    // The cosmetic shop over the buy dialog, in its in-level form.
     virtual void OpenShopInGame();
 };
 

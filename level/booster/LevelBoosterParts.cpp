@@ -13,6 +13,7 @@
 #include "level/booster/LevelBoosterLayouts.h"
 #include "level/booster/ShuffleStorm.h"
 #include "level/dressing/BoardDressing.h"
+#include "level/dressing/CosmeticDressing.h"
 #include "level/map/LevelBoard.h"
 #include "level/map/MapLoader.h"
 #include "level/matchbar/UISlotManager.h"
@@ -53,6 +54,9 @@ void BuildBoosterParts(const LevelBoard& board, engine::GameObject* screenObject
 
     auto* dressing = engine::GameObject::Create("BoardDressing")->AddComponent<BoardDressing>();
     dressing->m_mapLoader = loader;
+    auto* cosmetics = engine::GameObject::Create("CosmeticDressing")->AddComponent<CosmeticDressing>();
+    cosmetics->m_mapLoader = loader;
+    cosmetics->m_backdrop = board.Backdrop;
 
     if (screenObject) {
         std::string error;

@@ -6,7 +6,7 @@ namespace ostrivo {
 // stay hidden (and their tips unposted) while the switch is off; the change that brings the
 // dialog or effect turns its switch on.
 struct LevelUiFeatures {
-    static inline bool Shop = false;         // the cosmetic shop dialog
+    static inline bool Shop = true;          // the cosmetic shop dialog
     static inline bool DailyReward = false;  // the daily-reward dialog
     static inline bool Shuffle = true;       // the shuffle storm on the board
     static inline bool Remove = true;        // the pair removal on the board

@@ -414,11 +414,16 @@ void UIInGame::SetLimitTime(float timeLimit) {
     if (m_textLevelNew) m_textLevelNew->gameObject()->SetActive(timeLimit == 0);
     // More time only means something on a timed level.
     if (m_buttonAddTime) m_buttonAddTime->gameObject()->SetActive(timeLimit > 0);
+    // The more-time button takes the shop button's corner on a timed level.
+    if (m_buttonShop) m_buttonShop->SetActive(LevelUiFeatures::Shop && timeLimit <= 0);
     if (UILimitedTimeManager* limits = Limits()) limits->SetLimitTime(timeLimit);
 }
 
 void UIInGame::SetLimitStep(int stepLimit) {
     if (m_textLevelNew) m_textLevelNew->gameObject()->SetActive(stepLimit == 0);
+    // No clock on a step level: the corner is the shop's again.
+    if (m_buttonAddTime) m_buttonAddTime->gameObject()->SetActive(false);
+    if (m_buttonShop) m_buttonShop->SetActive(LevelUiFeatures::Shop);
     if (UILimitedTimeManager* limits = Limits()) limits->SetLimitStep(stepLimit);
 }
 
@@ -508,6 +513,7 @@ void UIInGame::OnButtonShop() {
     if (!LevelUiFeatures::Shop) return;
     LevelSeams::Services().PlayButtonSoundEx();
     OpenLevelDialog(OstrivoConfig::UI_POPUP_SHOP);
+    PostEvent(this, EventInGameConfig::OnOpenPopupShop, false);  // the shop's coin tab
     LevelSeams::Services().LogAccumulatedEvent(TrackingEventName::MAINGAME_BUTTON_CLICK, {{TrackingEventParameterName::LOCATION, TrackingEventParameterValue::SHOP}});
 }
 

@@ -106,7 +106,7 @@ protected:
         m_savedFeatures = {LevelUiFeatures::Shop, LevelUiFeatures::DailyReward, LevelUiFeatures::Shuffle,
                            LevelUiFeatures::Remove, LevelUiFeatures::Tutorial};
         // The screen's own cases start with every later part switched off and turn on what they show.
-        LevelUiFeatures::Shuffle = LevelUiFeatures::Remove = LevelUiFeatures::Tutorial = false;
+        LevelUiFeatures::Shop = LevelUiFeatures::Shuffle = LevelUiFeatures::Remove = LevelUiFeatures::Tutorial = false;
     }
     void TearDown() override {
         LevelUiFeatures::Shop = m_savedFeatures[0];
