@@ -21,6 +21,10 @@
 #include "engine/runtime/SceneManager.h"
 #include "engine/ui/LayoutLoader.h"
 #include "home/HomeScene.h"
+#include "home/challenge/ChallengeLayouts.h"
+#include "home/challenge/GameChallengeServices.h"
+#include "home/daily/GameDailyRewardServices.h"
+#include "home/daily/UIPopupDailyReward.h"
 #include "home/shop/ShopLayouts.h"
 #include "level/LevelScene.h"
 
@@ -66,6 +70,7 @@ nlohmann::ordered_json GameProfileSummary() {
         out["equipped"] = {{"boat", data.BoatID}, {"map", data.MapID}, {"shark", data.SharkID}, {"trail", data.TrailID}};
         out["owned"] = {{"boats", data.ListBoatUnlocked}, {"maps", data.ListMapUnlocked},
                         {"sharks", data.ListSharkUnlocked}, {"trails", data.ListTrailUnlocked}};
+        out["dailyRewardIndex"] = data.IndexDailyReward;
         out["decorateArea"] = profile->CurrentDecorateMapLevel();
         out["zoneLevel"] = profile->ZoneLevel();
         out["builtItems"] = profile->ListCurrentDecorItemUnlocked();
@@ -73,6 +78,7 @@ nlohmann::ordered_json GameProfileSummary() {
     if (const engine::Preferences* prefs = SaveSetting::Prefs()) {
         out["pendingCoins"] = KSPlayerPrefsDefine::GetInt(*prefs, KSPlayerPrefsDefine::COIN_EARNER);
         out["pendingStars"] = KSPlayerPrefsDefine::GetInt(*prefs, KSPlayerPrefsDefine::STAR_EARNER);
+        out["dailyRewardDay"] = KSPlayerPrefsDefine::GetString(*prefs, KSPlayerPrefsDefine::DAILY_REWARD_DAY);
     }
     return out;
 }
@@ -82,6 +88,8 @@ void SetLevelSceneBuilder(std::function<void()> builder) { LevelSceneBuilder() =
 void RegisterGameScenes(engine::Engine& engine, const GameContext& context) {
     if (!context.dataDir.empty()) SaveSetting::Configure(context.dataDir);
     GameUtils::RegisterLayoutComponents();
+    UIPopupDailyReward::Register([] { return MakeGameDailyRewardServices(); });
+    RegisterChallengeLayoutComponents([] { return MakeGameChallengeServices(); });
     RegisterShopLayoutComponents();  // the shop is a dialog of the level scene
     auto& scenes = engine.scenes();
     scenes.Register(SceneID::SplashScreen, "SplashScreen", [] { BuildSplashScreen(); });

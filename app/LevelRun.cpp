@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/GameScenes.h"
 #include "app/HeadlessRunner.h"
 #include "app/ScenarioScript.h"
 #include "core/events/EventDispatcher.h"
@@ -301,6 +302,7 @@ nlohmann::ordered_json LevelRun::Summary() const {
     engine::Preferences* prefs = SaveSetting::Prefs();
     out["pending"] = {{"coins", prefs ? prefs->GetInt("coin_earner", 0) : 0}, {"stars", prefs ? prefs->GetInt("star_earner", 0) : 0}};
     out["level"] = ProfileManager::Instance()->Level();
+    out["profile"] = GameProfileSummary();
     nlohmann::ordered_json boats = nlohmann::ordered_json::array();
     for (int order : m_state->orders) {
         BoatController* boat = BoatByOrder(order);

@@ -17,6 +17,7 @@
 #include "core/profile/UserDataModel.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Screen.h"
+#include "engine/runtime/WallClock.h"
 #include "engine/storage/DataDir.h"
 
 namespace {
@@ -93,6 +94,8 @@ int main(int argc, char** argv) {
     std::string window;
     cli.add_option("--window", window, "window size in pixels, WIDTHxHEIGHT (default 1080x1920)");
     std::string services;
+    std::string clock;
+    cli.add_option("--clock", clock, "the wall clock stands at this local date and time, ISO 8601 (2026-12-31T10:00:00)");
     cli.add_option("--services", services, "scenario file for the outside services' stand-ins");
     cli.add_option("--launched-from-notification", options.launchedFromNotification,
                    "start as if the notification with this id was tapped");
@@ -135,6 +138,12 @@ int main(int argc, char** argv) {
             return Fail("--window must read WIDTHxHEIGHT, as 540x960");
         }
         engine::Screen::SetSize(w, h);
+    }
+    std::optional<engine::FixedWallClock> fixedClock;
+    if (!clock.empty()) {
+        const std::optional<engine::DateTime> at = engine::DateTime::ParseIso8601(clock);
+        if (!at) return Fail("--clock must be an ISO 8601 date and time, as 2026-12-31T10:00:00, not " + clock);
+        fixedClock.emplace(*at);
     }
     auto dir = engine::DataDir::Prepare(dataDir);
     if (!dir) return Fail("cannot use the data folder '" + dataDir + "'");

@@ -134,18 +134,11 @@ public:
         TrackingManager::Instance()->LogBoosterEarn(type, value, source, levelOffset);
     }
 
-    void TakeFreeBoatReward() override {
-        if (m_freeBoatLogged) return;
-        m_freeBoatLogged = true;
-        engine::Log::Info("[Home] this home screen has no free-boat mission panel; \"free_boat_count\" stays for it");
-    }
-
 private:
     static ProfileManager& Profile() { return *ProfileManager::Instance(); }
 
     LevelHomeDatamodel m_levelHome;
     std::set<std::string> m_missingDialogs;
-    bool m_freeBoatLogged = false;
 };
 
 }  // namespace

@@ -6,6 +6,8 @@
 namespace ostrivo {
 
 class HomeServices;
+class MissionDailyManager;
+class MissionServices;
 class MenuHomeManager;
 class TutorialHome;
 class ScrollViewMenuHome;
@@ -26,6 +28,9 @@ public:
     engine::Ref<TutorialHome> Tutorial;
     engine::Ref<ScrollViewMenuHome> ScrollView;
     engine::Ref<UIShowAndMoveRewards> Rewards;
+    // The free-boat mission panel and the tracker's side of it and of the achievement screen.
+    engine::Ref<MissionDailyManager> Mission;
+    std::shared_ptr<MissionServices> Missions;
     // Decoration's services and widgets (home/decorate).
     std::shared_ptr<DecorateContext> Decorate;
 };

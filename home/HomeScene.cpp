@@ -25,6 +25,10 @@
 #include "home/UIPopupTakeRewardArea.h"
 #include "home/UIPopupTakeRewardAreaItem.h"
 #include "home/UIShowAndMoveRewards.h"
+#include "home/missions/GameMissionServices.h"
+#include "home/missions/MissionDailyManager.h"
+#include "home/missions/UIPopUpAchievement.h"
+#include "home/missions/UIPopupAchievementItem.h"
 #include "home/settings/SettingsLayouts.h"
 #include "home/decorate/DecorateContext.h"
 #include "home/decorate/DecorateScene.h"
@@ -60,15 +64,23 @@ void RegisterHomeLayoutComponents() {
                                      std::pair{"ParticleGraphic", &engine::LayoutRegistry::Register<engine::ParticleGraphic>}}) {
         if (!engine::LayoutRegistry::Has(name)) make(name);
     }
+    // The free-boat mission and the achievement screen.
+    engine::LayoutRegistry::Register<MissionDailyManager>("MissionDailyManager");
+    engine::LayoutRegistry::Register<UIPopUpAchievement>("UIPopUpAchievement");
+    engine::LayoutRegistry::Register<UIPopupAchievementItem>("UIPopupAchievementItem");
     // The settings and theme dialogs.
     RegisterSettingsLayoutComponents();
     RegisterDecorateLayoutComponents();
 }
 
-void BuildHomeScene(std::shared_ptr<HomeServices> services, std::shared_ptr<DecorateServices> decorate) {
+void BuildHomeScene(std::shared_ptr<HomeServices> services, std::shared_ptr<DecorateServices> decorate,
+                    std::shared_ptr<MissionServices> missions) {
     RegisterHomeSprites();
     RegisterHomeLayoutComponents();
-    if (!services) services = MakeGameHomeServices();
+    if (!services) {
+        services = MakeGameHomeServices();
+        if (!missions) missions = MakeGameMissionServices();
+    }
     engine::LayoutLoader::Instantiate(UIPopUpManager::LayoutPath);
 
     std::string error;
@@ -83,11 +95,27 @@ void BuildHomeScene(std::shared_ptr<HomeServices> services, std::shared_ptr<Deco
     context->Tutorial = InTree<TutorialHome>(root);
     context->ScrollView = InTree<ScrollViewMenuHome>(root);
     context->Rewards = InTree<UIShowAndMoveRewards>(root);
+    context->Missions = std::move(missions);
+    // The mission panel pages with the home page.
+    if (engine::GameObject* panel = engine::LayoutLoader::Instantiate(MissionDailyManager::LayoutPath,
+                                                                      root->transform()->Find("PageViews/PageHome"), &error)) {
+        context->Mission = panel->GetComponent<MissionDailyManager>();
+        // Below the home tutorial's layer, which stays on top.
+        if (engine::Transform* tutorial = root->transform()->Find("PageViews/PageHome/TutorialHomeLayer")) {
+            panel->transform()->SetSiblingIndex(tutorial->GetSiblingIndex());
+        }
+    } else {
+        engine::Log::Error("home scene: the free-boat mission did not load: " + error);
+    }
 
     menu->SetContext(context);
     if (TutorialHome* tutorial = context->Tutorial.get()) tutorial->SetContext(context);
     if (ScrollViewMenuHome* view = context->ScrollView.get()) view->SetContext(context);
     if (UIShowAndMoveRewards* rewards = context->Rewards.get()) rewards->SetContext(context);
+    if (MissionDailyManager* mission = context->Mission.get()) {
+        mission->SetContext(context);
+        mission->SetTargets(menu->FirstPlayLabel(), menu->CoinLabel());
+    }
     context->Decorate = std::make_shared<DecorateContext>(decorate ? std::move(decorate) : MakeGameDecorateServices());
     ConnectDecorate(context, root);
 

@@ -76,9 +76,6 @@ public:
     virtual void LogEvent(const std::string& name, const Params& params) = 0;
     virtual void LogEventAccumulated(const std::string& name, const Params& params) = 0;
     virtual void LogBoosterEarn(TypeBoosterIngame type, int value, const std::string& source, int levelOffset) = 0;
-
-    // The free-boat mission takes its boats ("free_boat_count").
-    virtual void TakeFreeBoatReward() = 0;
 };
 
 }  // namespace ostrivo

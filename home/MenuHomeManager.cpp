@@ -25,6 +25,7 @@
 #include "home/decorate/ButtonUpgradeExecute.h"
 #include "home/decorate/DecorateContext.h"
 #include "home/decorate/DecorateDialogs.h"
+#include "home/missions/UIPopUpAchievement.h"
 #include "services/TrackingEventName.h"
 #include "services/TrackingEventParameterName.h"
 #include "services/TrackingEventParameterValue.h"
@@ -239,6 +240,7 @@ void MenuHomeManager::CreatePopupTakeRewardArea(const std::any&) {
     if (!chest) return;
     chest->SetContext(m_context);
     chest->SetAnimBag(false);
+    chest->SetCreditOnTake(true);
     chest->GetRewardData();
     const auto where = [](engine::Transform* t) { return t ? t->position() : glm::vec3(0); };
     chest->Setup(where(UpgradeButton()), where(FirstPlayLabel()), where(CoinLabel()));
@@ -298,7 +300,11 @@ void MenuHomeManager::OnButtonSetting() {
 void MenuHomeManager::OnButtonAchievement() {
     if (!m_context) return;
     m_context->Services.PlayButtonFeedback();
-    m_context->Services.OpenDialog(OstrivoConfig::UI_POPUP_ACHIEVEMENT, true);
+    engine::GameObject* popup = m_context->Services.OpenDialog(OstrivoConfig::UI_POPUP_ACHIEVEMENT, true);
+    if (auto* achievements = popup ? popup->GetComponent<UIPopUpAchievement>() : nullptr) {
+        achievements->SetContext(m_context);
+        achievements->Setup();
+    }
     m_context->Services.LogEventAccumulated(TrackingEventName::MAINGAME_BUTTON_CLICK, {{TrackingEventParameterName::LOCATION, TrackingEventParameterValue::ACHIEVEMENT}});
 }
 

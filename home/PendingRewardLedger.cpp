@@ -27,27 +27,40 @@ void PendingRewardLedger::Reconcile() {
         const int stars = m_services.GetPrefInt(Prefs::STAR_EARNER, Prefs::STAR_EARNER.absent);
         m_services.SetPrefInt(Prefs::STAR_EARNER, std::max(0, stars - receipt.Star));
     }
+    if (receipt.FreeBoat > 0) {
+        const int boats = m_services.GetPrefInt(Prefs::FREE_BOAT_COUNT, Prefs::FREE_BOAT_COUNT.absent);
+        m_services.SetPrefInt(Prefs::FREE_BOAT_COUNT, std::max(0, boats - receipt.FreeBoat));
+    }
     m_services.SetPrefInt(BatchKey, batch + 1);
 }
 
-int PendingRewardLedger::CreditCoins(int level) { return Credit(Prefs::COIN_EARNER, true, level); }
+int PendingRewardLedger::CreditCoins(int level) {
+    return Credit(
+        Prefs::COIN_EARNER, [&](int pending) { m_services.CurrencyCoinEarn(pending, "level", level); },
+        [](PendingRewardReceipt& r, int pending) { r.Coin = pending; });
+}
 
-int PendingRewardLedger::CreditStars() { return Credit(Prefs::STAR_EARNER, false, 0); }
+int PendingRewardLedger::CreditStars() {
+    return Credit(
+        Prefs::STAR_EARNER, [&](int pending) { m_services.SetStar(m_services.Star() + pending); },
+        [](PendingRewardReceipt& r, int pending) { r.Star = pending; });
+}
 
-int PendingRewardLedger::Credit(std::string_view key, bool coins, int level) {
+int PendingRewardLedger::CreditFreeBoats(const std::function<void(int)>& take) {
+    return Credit(Prefs::FREE_BOAT_COUNT, take, [](PendingRewardReceipt& r, int pending) { r.FreeBoat = pending; });
+}
+
+int PendingRewardLedger::Credit(std::string_view key, const std::function<void(int)>& pay,
+                                const std::function<void(PendingRewardReceipt&, int)>& mark) {
     Reconcile();
     const int pending = m_services.GetPrefInt(key, 0);
     if (pending <= 0) return 0;
     const int batch = m_services.GetPrefInt(BatchKey, 0);
     PendingRewardReceipt receipt;
     receipt.Batch = batch;
-    (coins ? receipt.Coin : receipt.Star) = pending;
+    mark(receipt, pending);
     m_services.SetLevelRewardReceipt(receipt);
-    if (coins) {
-        m_services.CurrencyCoinEarn(pending, "level", level);
-    } else {
-        m_services.SetStar(m_services.Star() + pending);
-    }
+    pay(pending);
     // The credit and its receipt reach the disk in one write before the counter is cleared.
     m_services.FlushProfile();
     m_services.SetPrefInt(key, 0);

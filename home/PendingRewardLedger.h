@@ -1,9 +1,11 @@
 #pragma once
+#include <functional>
 #include <string_view>
 
 namespace ostrivo {
 
 class HomeServices;
+struct PendingRewardReceipt;
 
 // Pays the level rewards waiting in the preference store ("coin_earner", "star_earner") into the
 // profile exactly once. The profile and the preferences are two stores, so a credit is written
@@ -22,9 +24,12 @@ public:
     // Each returns the amount paid (0 when nothing was pending).
     int CreditCoins(int level);
     int CreditStars();
+    // The boats freed in levels ("free_boat_count"), handed to `take` (the free-boat mission,
+    // which writes them into the profile's achievement record) with the same receipt.
+    int CreditFreeBoats(const std::function<void(int)>& take);
 
 private:
-    int Credit(std::string_view key, bool coins, int level);
+    int Credit(std::string_view key, const std::function<void(int)>& pay, const std::function<void(PendingRewardReceipt&, int)>& mark);
 
     HomeServices& m_services;
 };

@@ -248,6 +248,7 @@ void UIPopupTakeRewardArea::Start() {
 void UIPopupTakeRewardArea::ClaimRewardData() {
     if (m_credited || !m_context) return;
     m_credited = true;
+    if (!m_creditOnTake) return;
     HomeServices& s = m_context->Services;
     for (const DecorateRewardDataModel& reward : m_data) {
         if (reward.Type == TypeBoosterIngame::Coin) {

@@ -50,6 +50,8 @@ public:
     void Start() override;
 
     void SetAnimBag(bool isAnimBag);
+    // Off for a bag whose rewards were already paid by the mission's claim: it only shows them.
+    void SetCreditOnTake(bool credit) { m_creditOnTake = credit; }
     void GetRewardData();
     void SetRewardData(std::vector<DecorateRewardDataModel> list);
     void Setup(glm::vec3 firstPosChest, glm::vec3 endPosReward, glm::vec3 endPosCoin);
@@ -95,6 +97,7 @@ private:
     bool m_isBag = false;
     bool m_taking = false;
     bool m_credited = false;
+    bool m_creditOnTake = true;
 };
 
 }  // namespace ostrivo

@@ -18,6 +18,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "home/HomeEffect.h"
 #include "home/HomeServices.h"
+#include "home/missions/MissionDailyManager.h"
 #include "home/HomeState.h"
 #include "home/PendingRewardLedger.h"
 #include "home/RewardItemHomeBeahaviours.h"
@@ -264,7 +265,9 @@ void UIShowAndMoveRewards::DoChangeGold(EndLevelRewardType type) {
             PostEvent(this, C::OnUpgradeNoticeStatus);
             break;
         case EndLevelRewardType::BoatUpgrade:
-            if (s.Level() >= s.Remote().LevelShowMissionHome) s.TakeFreeBoatReward();
+            if (s.Level() >= s.Remote().LevelShowMissionHome) {
+                if (MissionDailyManager* mission = m_context->Mission.get()) mission->GetReward();
+            }
             break;
         case EndLevelRewardType::None: break;
     }

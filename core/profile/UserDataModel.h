@@ -27,10 +27,12 @@ struct PendingRewardReceipt {
     int Batch = -1;
     int Coin = 0;
     int Star = 0;
+    int FreeBoat = 0;  // boats of "free_boat_count" handed to the free-boat mission
 
     static constexpr auto Fields = std::tuple{engine::Field("Batch", &PendingRewardReceipt::Batch),
                                               engine::Field("Coin", &PendingRewardReceipt::Coin),
-                                              engine::Field("Star", &PendingRewardReceipt::Star)};
+                                              engine::Field("Star", &PendingRewardReceipt::Star),
+                                              engine::Field("FreeBoat", &PendingRewardReceipt::FreeBoat)};
 };
 
 enum class BuildingType { Barrack = 0, Bank = 1, LightHouse = 2, Port = 3 };

@@ -7,7 +7,7 @@ namespace ostrivo {
 // dialog or effect turns its switch on.
 struct LevelUiFeatures {
     static inline bool Shop = true;          // the cosmetic shop dialog
-    static inline bool DailyReward = false;  // the daily-reward dialog
+    static inline bool DailyReward = true;   // the daily-reward dialog
     static inline bool Shuffle = true;       // the shuffle storm on the board
     static inline bool Remove = true;        // the pair removal on the board
     static inline bool Tutorial = true;      // the in-level tutorial of the first level

@@ -158,6 +158,8 @@ TEST_F(CommandLineTest, EveryBadArgumentGetsOneLineAndExitTwo) {
         {"map blank", {"--level", "0", "--map", (m_dir / "blank.tmx").string()}, "blank.tmx is empty"},
         {"map broken", {"--level", "0", "--map", (m_dir / "broken.tmx").string()}, "broken.tmx is not a valid map"},
         {"map without level", {"--map", (m_dir / "broken.tmx").string()}, "need --level"},
+        {"clock not a date", {"--clock", "tomorrow"}, "--clock must be an ISO 8601 date and time"},
+        {"clock past the month's end", {"--clock", "2026-02-30T10:00:00"}, "2026-02-30T10:00:00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

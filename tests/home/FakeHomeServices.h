@@ -27,6 +27,7 @@ public:
         bool IsUseSpine2D = false;
         std::map<ostrivo::TypeBoosterIngame, int> Boosters;
         ostrivo::PendingRewardReceipt Receipt;
+        int FreeBoats = 0;  // what a credit of freed boats handed on, as the mission keeps it in the profile
     };
 
     Profile profile;         // in memory
@@ -41,7 +42,6 @@ public:
     std::vector<std::string> sounds;
     int buttonFeedbacks = 0;
     int levelLoads = 0;
-    int freeBoatRewards = 0;
     int musicStarts = 0;
     // Throws from the n-th preference write after arming (a crash), once.
     int crashOnPrefWrite = -1;
@@ -115,7 +115,6 @@ public:
     void LogBoosterEarn(ostrivo::TypeBoosterIngame type, int value, const std::string& source, int) override {
         events.push_back("booster_earn " + std::to_string(static_cast<int>(type)) + " " + std::to_string(value) + " " + source);
     }
-    void TakeFreeBoatReward() override { ++freeBoatRewards; }
 
     static std::string Line(const std::string& name, const Params& params) {
         std::string s = name;

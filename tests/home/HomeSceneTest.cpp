@@ -29,6 +29,7 @@
 #include "home/UIShowAndMoveRewards.h"
 #include "tests/home/FakeHomeServices.h"
 #include "tests/home/decorate/FakeDecorateServices.h"
+#include "tests/home/missions/FakeMissionServices.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ostrivo {
@@ -42,6 +43,8 @@ using C = EventInGameConfig;
 class HomeSceneTest : public testing_support::EngineTest {
 protected:
     std::shared_ptr<FakeHomeServices> m_services = std::make_shared<FakeHomeServices>();
+    std::shared_ptr<testing_missions::FakeMissionServices> m_missions =
+        std::make_shared<testing_missions::FakeMissionServices>();
     std::vector<int> m_states;
     int m_notices = 0;
 
@@ -72,7 +75,8 @@ protected:
     }
 
     MenuHomeManager* Build() {
-        BuildHomeScene(m_services, std::make_shared<testing_home::FakeDecorateServices>(*m_services));
+        m_missions->properties["free_boat"] = 0;
+        BuildHomeScene(m_services, std::make_shared<testing_home::FakeDecorateServices>(*m_services), m_missions);
         Frames(1);
         MenuHomeManager* home = engine::FindObjectOfType<MenuHomeManager>();
         EXPECT_NE(home, nullptr);
@@ -124,6 +128,7 @@ TEST_F(HomeSceneTest, PendingRewardsFlyCoinsThenTheStarAndAreCreditedOnArrival) 
     m_services->profile.Star = 1;
     SetPref(Prefs::COIN_EARNER, 50);
     SetPref(Prefs::STAR_EARNER, 1);
+    SetPref(Prefs::FREE_BOAT_COUNT, 3);
     MenuHomeManager* home = Build();
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(home->CurrentHomeState, HomeState::DoNotPush);
@@ -141,7 +146,7 @@ TEST_F(HomeSceneTest, PendingRewardsFlyCoinsThenTheStarAndAreCreditedOnArrival) 
     EXPECT_EQ(m_notices, 1);
     Seconds(1.5);
     EXPECT_EQ(home->CoinText(), "150") << "the counter has counted up";
-    EXPECT_EQ(m_services->freeBoatRewards, 0) << "below the mission level";
+    EXPECT_EQ(Pref(Prefs::FREE_BOAT_COUNT), 3) << "below the mission level the boats wait";
     EXPECT_EQ(home->CurrentHomeState, HomeState::None);
     EXPECT_FALSE(home->ShownBlockers().active);
     EXPECT_EQ(m_states, (std::vector<int>{1, 1, 0}));
@@ -213,12 +218,14 @@ TEST_F(HomeSceneTest, FromTheMissionLevelABoatFollowsAndFeedsTheMission) {
     m_services->profile.Level = 6;
     SetPref(Prefs::COIN_EARNER, 50);
     SetPref(Prefs::STAR_EARNER, 1);
+    SetPref(Prefs::FREE_BOAT_COUNT, 3);
     MenuHomeManager* home = Build();
     ASSERT_NE(home, nullptr);
     Seconds(6);
     EXPECT_EQ(m_services->profile.Coin, 50);
     EXPECT_EQ(m_services->profile.Star, 1);
-    EXPECT_EQ(m_services->freeBoatRewards, 1);
+    EXPECT_EQ(m_missions->properties["free_boat"], 3) << "the boat's arrival hands the boats to the mission";
+    EXPECT_EQ(Pref(Prefs::FREE_BOAT_COUNT), 0);
     EXPECT_EQ(m_states, (std::vector<int>{1, 1, 1, 0}));
     EXPECT_EQ(home->CurrentHomeState, HomeState::None);
 }

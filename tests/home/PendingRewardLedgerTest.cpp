@@ -88,5 +88,39 @@ TEST(PendingRewardLedgerTest, AStarCrashKeepsTheCoinsPaidBefore) {
     EXPECT_EQ(s.written.Star, 1);
 }
 
+TEST(PendingRewardLedgerTest, FreedBoatsReachTheMissionOnceAcrossACrash) {
+    struct Case {
+        const char* name;
+        bool crashOnFlush;
+        int crashOnPrefWrite;
+    };
+    const Case cases[] = {
+        {"before the profile write", true, -1},
+        {"after the profile write, before the counter is cleared", false, 0},
+        {"after the counter is cleared, before the batch moves on", false, 1},
+        {"no crash", false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeHomeServices s;
+        s.prefs[std::string(Prefs::FREE_BOAT_COUNT.key)] = 9;
+        const auto take = [&s](int boats) { s.profile.FreeBoats += boats; };
+        s.crashOnFlush = c.crashOnFlush;
+        s.crashOnPrefWrite = c.crashOnPrefWrite;
+        try {
+            PendingRewardLedger(s).CreditFreeBoats(take);
+        } catch (const std::runtime_error&) {
+        }
+        s.Restart();
+        PendingRewardLedger(s).CreditFreeBoats(take);
+        EXPECT_EQ(s.written.FreeBoats, 9);
+        EXPECT_EQ(s.prefs[std::string(Prefs::FREE_BOAT_COUNT.key)], 0);
+        // Boats freed later are new.
+        s.prefs[std::string(Prefs::FREE_BOAT_COUNT.key)] = 4;
+        EXPECT_EQ(PendingRewardLedger(s).CreditFreeBoats(take), 4);
+        EXPECT_EQ(s.written.FreeBoats, 13);
+    }
+}
+
 }  // namespace
 }  // namespace ostrivo

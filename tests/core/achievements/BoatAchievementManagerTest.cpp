@@ -275,6 +275,48 @@ TEST_F(BoatAchievementManagerTest, ClaimCreditsEveryRewardExactlyOnceAndPostsThe
     EXPECT_TRUE(saved.ListAchievements[3].IsClaimed);
 }
 
+// The screens write the profile right after a claim: the claim and its rewards are one record,
+// so a crash keeps both or neither, and a claim not on disk can be made again, paid once.
+TEST_F(BoatAchievementManagerTest, AClaimAndItsRewardsSurviveACrashTogether) {
+    const auto snapshot = [this](const fs::path& to) {
+        fs::create_directories(to);
+        for (const char* name : {"user_data", "user_data.bak"}) {
+            if (fs::exists(m_data / name)) fs::copy_file(m_data / name, to / name, fs::copy_options::overwrite_existing);
+        }
+    };
+    // The process dies: nothing more is written, and the next launch reads what the disk held.
+    const auto crashTo = [this](const fs::path& from) -> BoatAchievementManager& {
+        engine::DestroyImmediate(BoatAchievementManager::Instance()->gameObject());
+        engine::DestroyImmediate(ProfileManager::Instance()->gameObject());
+        for (const char* name : {"user_data", "user_data.bak"}) {
+            fs::remove(m_data / name);
+            if (fs::exists(from / name)) fs::copy_file(from / name, m_data / name);
+        }
+        return Launch();
+    };
+    BoatAchievementManager& tracker = Launch();
+    tracker.LogAchievement(AchievementID::USE_SWAP, 2, true);
+    ASSERT_TRUE(Profile().SaveNow());
+    const int coins = Profile().Coin();
+    snapshot(m_tables / "before");
+
+    tracker.ClaimAchievement(*Record("swap_1"), false);
+    ASSERT_TRUE(Profile().FlushPendingSave());
+    snapshot(m_tables / "after");
+
+    crashTo(m_tables / "after");
+    EXPECT_TRUE(Claimed("swap_1"));
+    EXPECT_EQ(Profile().Coin(), coins + 100);
+    EXPECT_EQ(Profile().MoreTimeCount(), 6);
+
+    BoatAchievementManager& again = crashTo(m_tables / "before");
+    EXPECT_FALSE(Claimed("swap_1"));
+    EXPECT_EQ(Profile().Coin(), coins);
+    again.ClaimAchievement(*Record("swap_1"), false);
+    again.ClaimAchievement(*Record("swap_1"), false);
+    EXPECT_EQ(Profile().Coin(), coins + 100);
+}
+
 TEST_F(BoatAchievementManagerTest, SavedTextsRoundTripThroughTheProfileFile) {
     BoatAchievementManager& tracker = Launch();
     tracker.LogAchievement(AchievementID::USE_SWAP, 2, true);

@@ -29,11 +29,11 @@ constexpr const char* kThemes[] = {"boat", "dino"};
 // Panels at the top of the screen, then the bar and the boosters at the bottom, by path under the
 // screen's root; a panel that is not shown on a level is skipped.
 const std::vector<std::string> kTopPanels = {
-    "TopBar/BtnPause", "TopBar/LevelBadge/TextLevel", "TopBar/TotalBadge", "TopBar/BtnShop", "TopBar/BtnDailyReward",
+    "TopBar/BtnPause", "TopBar/LevelBadge/TextLevel", "TopBar/TotalBadge", "TopBar/BtnShop",
     "TimeBooster/BtnAddTime", "LimitPoint/UI_LimitPanel/LimitPanel", "LimitPoint/UI_LimitPanel/LimitTip",
     "UI_Tutorial/TutorialBox"};
 const std::vector<std::string> kBottomPanels = {"SlotPoint/SlotBar", "BottomBar/BtnAddSlot", "BottomBar/BtnShuffle",
-                                                "BottomBar/BtnRemove"};
+                                                "BottomBar/BtnRemove", "BottomBar/BtnDailyReward"};
 
 using Param = std::tuple<LevelKind, const char*, Window>;
 

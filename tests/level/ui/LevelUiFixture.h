@@ -107,6 +107,7 @@ protected:
                            LevelUiFeatures::Remove, LevelUiFeatures::Tutorial};
         // The screen's own cases start with every later part switched off and turn on what they show.
         LevelUiFeatures::Shop = LevelUiFeatures::Shuffle = LevelUiFeatures::Remove = LevelUiFeatures::Tutorial = false;
+        LevelUiFeatures::DailyReward = false;
     }
     void TearDown() override {
         LevelUiFeatures::Shop = m_savedFeatures[0];

@@ -156,7 +156,7 @@ TEST_F(UIInGameTest, ButtonsOfLaterFeaturesStayHiddenAtEveryLevel) {
     UIInGame* screen = Enter(40);
     screen->ResetTarget();
     EXPECT_FALSE(Shown(screen, "TopBar/BtnShop"));
-    EXPECT_FALSE(Shown(screen, "TopBar/BtnDailyReward"));
+    EXPECT_FALSE(Shown(screen, "BottomBar/BtnDailyReward"));
     EXPECT_FALSE(Shown(screen, "BottomBar/BtnShuffle"));
     EXPECT_FALSE(Shown(screen, "BottomBar/BtnRemove"));
     EXPECT_TRUE(Shown(screen, "BottomBar/BtnAddSlot"));
