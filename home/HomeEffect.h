@@ -6,7 +6,8 @@ class Transform;
 
 namespace ostrivo {
 
-// Plays one of the home screen's burst effects placed in the layout: the object shows and pops.
+// Plays one of the home screen's effects placed in the layout: the object shows and its particles
+// (and those of its children) start a fresh run.
 void PlayHomeEffect(engine::Transform* fx);
 
 }  // namespace ostrivo

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/dialogs/UIPopUpManager.h"
+#include "engine/anim/ParticleGraphic.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Log.h"
 #include "engine/ui/LayoutLoader.h"
@@ -58,6 +60,11 @@ void RegisterHomeLayoutComponents() {
     engine::LayoutRegistry::Register<FadeScene>("FadeScene");
     engine::LayoutRegistry::Register<ItemShowUp>("ItemShowUp");
     engine::LayoutRegistry::Register<RotateDotween>("RotateDotween");
+    // The engine's figure and particle widgets, shared with the level screen.
+    for (const auto& [name, make] : {std::pair{"SkeletonGraphic", &engine::LayoutRegistry::Register<engine::SkeletonGraphic>},
+                                     std::pair{"ParticleGraphic", &engine::LayoutRegistry::Register<engine::ParticleGraphic>}}) {
+        if (!engine::LayoutRegistry::Has(name)) make(name);
+    }
     // The free-boat mission and the achievement screen.
     engine::LayoutRegistry::Register<MissionDailyManager>("MissionDailyManager");
     engine::LayoutRegistry::Register<UIPopUpAchievement>("UIPopUpAchievement");

@@ -2,7 +2,7 @@
 
 namespace ostrivo {
 
-// The home screen's pictures, drawn from a few shapes each; registered once.
+// The home screen's pictures that are not files of resources/Sprites; registered once.
 void RegisterHomeSprites();
 
 }  // namespace ostrivo

@@ -6,6 +6,7 @@
 #include "core/data/ListDecorateItemDataModel.h"
 #include "core/events/EventInGameConfig.h"
 #include "core/events/KSEventID.h"
+#include "core/visuals/CloudCurtain.h"
 #include "engine/anim/Animator.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/tween/TweenManager.h"
@@ -141,17 +142,7 @@ void MenuHomeManager::Start() {
 
 void MenuHomeManager::Update() {
     // The curtain covers while closing and closed, and clears while opening.
-    engine::Animator* clouds = m_animClound.get();
-    engine::CanvasGroup* group = m_cloudGroup.get();
-    if (!clouds || !group) return;
-    const std::string& state = clouds->currentStateName();
-    const float t = std::min(1.0f, clouds->normalizedTime());
-    float alpha = 0;
-    if (state == "Closing") alpha = t;
-    if (state == "Closed") alpha = 1;
-    if (state == "Opening") alpha = 1 - t;
-    group->SetAlpha(alpha);
-    group->SetBlocksRaycasts(alpha > 0);
+    if (m_animClound && m_cloudGroup) FollowCloudCurtain(*m_animClound, *m_cloudGroup);
 }
 
 void MenuHomeManager::SetupHomePanel() {

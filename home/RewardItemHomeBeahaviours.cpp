@@ -1,5 +1,6 @@
 #include "home/RewardItemHomeBeahaviours.h"
 
+#include "engine/physics/Rigidbody.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/tween/TweenModule.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -19,6 +20,10 @@ void RewardItemHomeBeahaviours::OnLayoutLoaded(engine::Layout&) {
     // The picture and the trail are the icon's own children.
     if (engine::Transform* image = transform()->Find("Image")) m_imgReward = image->gameObject()->GetComponent<engine::Image>();
     if (engine::Transform* trail = transform()->Find("Trail")) m_fxTrail = trail->gameObject();
+    engine::Rigidbody* body = GetComponent<engine::Rigidbody>();
+    if (!body) body = gameObject()->AddComponent<engine::Rigidbody>();
+    body->SetIsKinematic(true);
+    m_rb = body;
 }
 
 void RewardItemHomeBeahaviours::RefreshIconReward() {
@@ -65,6 +70,8 @@ void RewardItemHomeBeahaviours::DisableReward(engine::Transform* fxEndFly) {
                      })
         .SetTarget(this, [self] { return self.get() != nullptr; });
 }
+
+engine::Rigidbody* RewardItemHomeBeahaviours::Body() const { return m_rb.get(); }
 
 bool RewardItemHomeBeahaviours::IsImageShown() const { return m_imgReward && m_imgReward->gameObject()->activeInHierarchy(); }
 

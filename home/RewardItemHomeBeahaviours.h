@@ -7,12 +7,14 @@
 namespace engine {
 class GameObject;
 class Image;
+class Rigidbody;
 class Transform;
 }  // namespace engine
 
 namespace ostrivo {
 
 // One flying icon of the home screen's reward wave: its picture, its trail, and whether it spins.
+// The icon's object carries a kinematic body, and the flight moves the body.
 class RewardItemHomeBeahaviours : public engine::Component, public engine::LayoutHooks {
 public:
     float m_scalseRatio = 1.7f;
@@ -27,10 +29,12 @@ public:
     void DisableReward(engine::Transform* fxEndFly);
 
     bool IsImageShown() const;
+    engine::Rigidbody* Body() const;
 
 private:
     engine::Ref<engine::Image> m_imgReward;
     engine::Ref<engine::GameObject> m_fxTrail;
+    engine::Ref<engine::Rigidbody> m_rb;
 };
 
 }  // namespace ostrivo

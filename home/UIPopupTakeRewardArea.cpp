@@ -1,6 +1,7 @@
 #include "home/UIPopupTakeRewardArea.h"
 
 #include "core/profile/KSPlayerPrefsDefine.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Time.h"
 #include "engine/tween/TweenModule.h"
@@ -43,6 +44,16 @@ void UIPopupTakeRewardArea::OnLayoutLoaded(engine::Layout& layout) {
     m_fxChestLight = layout.FindObject("FxChestLight");
     m_parentItem = layout.FindObject("ChestItems")->transform();
     m_animBag = layout.FindObject("Bag");
+    // One figure for both, told apart by skin.
+    for (const auto& [go, skin] : {std::pair{m_animChest, SkinChest}, std::pair{m_animBag, SkinBag}}) {
+        engine::SkeletonGraphic* figure = FigureOf(go);
+        if (!figure) {
+            engine::Log::Error(std::string("reward reveal: '") + (go ? go->name() : "?") + "' has no figure");
+            continue;
+        }
+        figure->SetInitialSkinName(skin);
+        figure->SetSkeletonData(Figure);
+    }
     m_fxBagLight = layout.FindObject("FxBagLight");
     m_parentItemBag = layout.FindObject("BagItems")->transform();
     m_fxLogTime = layout.FindObject("FxLogTime");
@@ -58,7 +69,14 @@ void UIPopupTakeRewardArea::SetAnimBag(bool isAnimBag) {
     m_parentItemMain = isAnimBag ? m_parentItemBag : m_parentItem;
     SetActive(m_animBag, isAnimBag);
     SetActive(m_animChest, !isAnimBag);
+    if (engine::SkeletonGraphic* figure = MainFigure(); figure && !isAnimBag) figure->animationState().SetAnimation(0, AnimIdle, false);
 }
+
+engine::SkeletonGraphic* UIPopupTakeRewardArea::FigureOf(const engine::Ref<engine::GameObject>& go) {
+    return go ? go->GetComponent<engine::SkeletonGraphic>() : nullptr;
+}
+
+engine::SkeletonGraphic* UIPopupTakeRewardArea::MainFigure() const { return FigureOf(m_animRewardMain); }
 
 void UIPopupTakeRewardArea::GetRewardData() {
     if (!m_context) return;
@@ -130,12 +148,27 @@ void UIPopupTakeRewardArea::Setup(glm::vec3 firstPosChest, glm::vec3 endPosRewar
 
 engine::Coroutine UIPopupTakeRewardArea::IEOpen() {
     engine::GameObject* main = m_animRewardMain.get();
+    if (engine::SkeletonGraphic* figure = MainFigure()) {
+        figure->animationState().ClearTracks();
+        figure->SetSkin(m_isBag ? SkinBag : SkinChest);
+        figure->SetToSetupPose();
+    }
     if (main) {
         engine::TweenManager& tweens = engine::TweenModule::Get();
         engine::DOScale(tweens, *main->transform(), 1.0f, 1.0f).SetEase(engine::Ease::OutBack);
         engine::DOLocalMove(tweens, *main->transform(), glm::vec3(0, -250, 0), 1.0f).SetEase(engine::Ease::OutQuint);
     }
     co_await engine::WaitForSeconds(0.4);
+    if (engine::SkeletonGraphic* figure = MainFigure()) {
+        // The lid comes up at the animation's "open" mark.
+        engine::Ref<engine::SkeletonGraphic> ref(figure);
+        const char* open = m_isBag ? SkinBagOpen : SkinChestOpen;
+        if (auto entry = figure->animationState().SetAnimation(0, AnimOpen, false)) {
+            entry->Event() += [ref, open](engine::TrackEntry&, const engine::FigureEvent& e) {
+                if (ref && e.name == EventOpen) ref->SetSkin(open);
+            };
+        }
+    }
     if (m_context) m_context->Services.PlaySound("event:/SFXs/BoxChestOpen");
     if (m_fxLogTime) PlayHomeEffect(m_fxLogTime->transform());
     co_await engine::WaitForSeconds(0.5);

@@ -12,6 +12,7 @@
 
 namespace engine {
 class GameObject;
+class SkeletonGraphic;
 class Transform;
 }  // namespace engine
 
@@ -28,6 +29,15 @@ public:
     static constexpr const char* LayoutPath = "UI/UI_PopUp_Take_Reward_Area";
     static constexpr int SlotCount = 4;
     static constexpr float CreditDelay = 2.0f;
+    // The figure of the chest and the bag, its skins shut and open, and its animations.
+    static constexpr const char* Figure = "chest";
+    static constexpr const char* SkinChest = "default";
+    static constexpr const char* SkinChestOpen = "open";
+    static constexpr const char* SkinBag = "bag";
+    static constexpr const char* SkinBagOpen = "bag_open";
+    static constexpr const char* AnimIdle = "idle";
+    static constexpr const char* AnimOpen = "animation";
+    static constexpr const char* EventOpen = "open";
 
     int m_totalRewardCount = 0;
     int m_showRewardIndex = 0;
@@ -53,6 +63,8 @@ public:
     bool IsTakeTextShown() const;
     bool IsCredited() const { return m_credited; }
     bool IsBag() const { return m_isBag; }
+    // The figure in use (chest or bag), for tests and the opening.
+    engine::SkeletonGraphic* MainFigure() const;
 
     void BindHandlers(engine::LayoutBinder& binder) override;
     void OnLayoutLoaded(engine::Layout& layout) override;
@@ -61,6 +73,7 @@ private:
     engine::Coroutine IEOpen();
     engine::Coroutine IETake();
     void RevealStep();
+    static engine::SkeletonGraphic* FigureOf(const engine::Ref<engine::GameObject>& go);
 
     std::shared_ptr<HomeContext> m_context;
     std::array<engine::Ref<engine::Transform>, SlotCount> m_arrayItemReward;

@@ -15,6 +15,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "home/HomeContext.h"
+#include "engine/physics/Rigidbody.h"
 #include "home/HomeEffect.h"
 #include "home/HomeServices.h"
 #include "home/missions/MissionDailyManager.h"
@@ -202,7 +203,8 @@ void UIShowAndMoveRewards::IERewardMove(RewardItemHomeBeahaviours& icon, const R
     const std::vector<engine::Ref<engine::Transform>>* lists[] = {&m_listLeftPos, &m_listRightPos, &m_listCenterPos};
     const std::vector<engine::Ref<engine::Transform>>* list =
         wave.endPhase ? (engine::Random::Range(0, 2) == 0 ? &m_listCenterPos : &m_listLeftPos) : lists[engine::Random::Range(0, 3)];
-    engine::Transform* t = icon.transform();
+    // The flight moves the icon's body.
+    engine::Transform* t = icon.Body() ? icon.Body()->transform() : icon.transform();
     std::vector<glm::vec3> path;
     for (const auto& marker : *list) {
         if (marker) path.push_back(marker->position() + RandomInDisc(kWaypointScatter));

@@ -109,7 +109,6 @@ void SetLevelMapOverride(std::string name, std::string tmxText) { Override() = {
 
 void RegisterLevelScreen() {
     RegisterLevelUi();
-    RegisterLevelScreenSprites();
     if (!engine::LayoutRegistry::Has("UILimitedTimeManager")) {
         engine::LayoutRegistry::Register<UILimitedTimeManager>("UILimitedTimeManager");
     }
@@ -181,6 +180,10 @@ void BuildLevelScene(std::shared_ptr<LevelServices> services) {
     // The screen follows the limits and sets the theme's boat speed as it is handed the context.
     if (screen) LevelPart::HandContext(*screenObject, context);
     BuildBoosterParts(context, board, screenObject);
+    // One band of tips under the top badges: the limit tip waits while the tutorial's shows.
+    if (engine::Transform* box = screenObject ? screenObject->transform()->Find("UI_Tutorial/TutorialBox") : nullptr) {
+        limits->SetSharedTipBox(box->gameObject());
+    }
     controller->SetContext(context);
     controllerObject->SetActive(true);
 

@@ -43,8 +43,6 @@ public:
     // The scale dialogs get on a screen of that many pixels: (height div width) / (1920 / 1080),
     // at most 1; a screen wider than tall counts as quotient 1.
     static float TargetScaleFor(int screenWidth, int screenHeight);
-    // Makes the layout's component types known to the layout loader (once per process).
-    static void RegisterLayoutComponents();
 
     // Null, with an error logged, when the path names no dialog layout.
     engine::GameObject* CreatePopUp(const std::string& resourcesPath, PopUpAppearType appearType,

@@ -23,7 +23,6 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutBinder.h"
 #include "engine/ui/Sprite.h"
-#include "core/startup/LoadingTipPictures.h"
 #include "engine/ui/Text.h"
 
 namespace ostrivo {
@@ -52,7 +51,6 @@ bool LoadingSceneController::ReadTips(std::vector<ContentTipTrickData>& boat, st
 }
 
 void LoadingSceneController::Start() {
-    RegisterLoadingTipPictures();
     if (m_isFirstTimeLoading) {
         m_timeLoading = 0;
     } else {

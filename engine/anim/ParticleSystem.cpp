@@ -30,8 +30,18 @@ ParticleSystem::~ParticleSystem() {
 }
 
 void ParticleSystem::OnEnable() {
-    if (!m_overlay) m_overlay = WorldOverlay::Add(transform(), [this](Painter& p) { Draw(p); });
+    if (!m_overlay && m_drawnOverBoard) m_overlay = WorldOverlay::Add(transform(), [this](Painter& p) { Draw(p); });
     if (m_main.playOnAwake) PlaySelf();
+}
+
+void ParticleSystem::SetDrawnOverBoard(bool on) {
+    m_drawnOverBoard = on;
+    if (!on && m_overlay) {
+        WorldOverlay::Remove(m_overlay);
+        m_overlay = 0;
+    } else if (on && !m_overlay && isActiveAndEnabled()) {
+        m_overlay = WorldOverlay::Add(transform(), [this](Painter& p) { Draw(p); });
+    }
 }
 
 void ParticleSystem::OnDisable() {

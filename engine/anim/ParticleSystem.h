@@ -133,6 +133,9 @@ public:
     // Advances by `seconds` as a frame would (LateUpdate passes the frame time).
     void Simulate(float seconds);
     void Draw(Painter& painter) const;
+    // Off: the system is not drawn over the board (a ParticleGraphic draws it among the widgets).
+    void SetDrawnOverBoard(bool on);
+    bool drawnOverBoard() const { return m_drawnOverBoard; }
 
 private:
     enum class State { Stopped, Playing, Paused };
@@ -164,6 +167,7 @@ private:
     float m_time = 0;
     float m_emitAccumulator = 0;
     int m_overlay = 0;
+    bool m_drawnOverBoard = true;
 };
 
 }  // namespace engine

@@ -24,6 +24,13 @@ struct SpriteShape {
     float radius = 0;               // RoundedRect corners, in canvas units (they do not stretch)
     std::vector<glm::vec2> points;  // Polygon: convex, in the unit square
     Color color{1, 1, 1, 1};
+
+    static SpriteShape Box(Kind kind, glm::vec2 min, glm::vec2 max, Color color, float radius = 0) {
+        return SpriteShape{kind, min, max, radius, {}, color};
+    }
+    static SpriteShape ConvexPolygon(std::vector<glm::vec2> points, Color color) {
+        return SpriteShape{Kind::Polygon, {0, 0}, {1, 1}, 0, std::move(points), color};
+    }
 };
 
 // A picture, found by name. Most are files of resources/Sprites/ (SVG, or PNG where a bitmap

@@ -120,7 +120,7 @@ void UILimitedTimeManager::LateUpdate() {
     if (m_imgBoomIcon) m_imgBoomIcon->SetActive(m_boomIconShown);
     if (m_iconClock) m_iconClock->SetActive(m_clockShown);
     if (m_bgLimitTutorial) {
-        m_bgLimitTutorial->gameObject()->SetActive(m_tutorialBackgroundShown);
+        m_bgLimitTutorial->gameObject()->SetActive(m_tutorialBackgroundShown && !IsTipBandTaken());
         m_bgLimitTutorial->SetAlpha(m_tutorialAlpha);
     }
     if (m_textTutorialWidget) {
@@ -225,7 +225,8 @@ void UILimitedTimeManager::HideTutorialNow() {
 }
 
 void UILimitedTimeManager::HideTutorial(const std::any&) {
-    if (m_isTutShowing) HideTutorialNow();
+    // A tip still waiting behind the band's other tip has not been seen: it shows once the band is free.
+    if (m_isTutShowing && !IsTipBandTaken()) HideTutorialNow();
 }
 
 void UILimitedTimeManager::FadeTutorial(float alpha) {
@@ -289,9 +290,11 @@ void UILimitedTimeManager::SetBoosterTimeAction(bool on) {
     if (m_btnTimeBoosterAnimator) m_btnTimeBoosterAnimator->SetBool(OstrivoConfig::Action, on);
 }
 
+bool UILimitedTimeManager::IsTipBandTaken() const { return m_sharedTipBox && m_sharedTipBox->activeInHierarchy(); }
+
 void UILimitedTimeManager::Update() {
     const float dt = engine::Time::deltaTime();
-    if (m_isTutShowing) {
+    if (m_isTutShowing && !IsTipBandTaken()) {
         m_deltaTimeTurnOffTutorial -= dt;
         if (m_deltaTimeTurnOffTutorial <= 0) HideTutorialNow();
     }

@@ -67,6 +67,12 @@ public:
     void SetSlideBarSprites(std::string time, std::string moves);
     // The in-level screen's animators (optional).
     void SetAnimators(engine::Animator* timeLine, engine::Animator* btnTimeBooster);
+    // The other tip box of the band under the top badges (the tutorial's): while it shows, this
+    // tip waits hidden with its time held, and what hides the tips leaves it waiting, so the two
+    // never cover each other and this one is still seen.
+    void SetSharedTipBox(engine::GameObject* box) { m_sharedTipBox = box; }
+    bool IsTipBandTaken() const;
+
     // 0 = no limit. Each set tells LimitSet's listeners the kind and the limit.
     void SetLimitTime(float timeLimit);
     void SetLimitStep(int stepLimit);
@@ -135,6 +141,7 @@ private:
     engine::Ref<engine::GameObject> m_iconClock;
     engine::Ref<engine::Image> m_bgLimitTutorial;
     engine::Ref<engine::Text> m_textTutorialWidget;
+    engine::Ref<engine::GameObject> m_sharedTipBox;
     std::string m_spriteSlideBars[2]{SlideBarTime, SlideBarMoves};
     engine::Ref<engine::Animator> m_timeLineAnimator;
     engine::Ref<engine::Animator> m_btnTimeBoosterAnimator;

@@ -5,12 +5,10 @@
 
 namespace ostrivo {
 
-// The pictures of the level screen that the other registries do not draw: the match bar's frames,
-// its add button and the icons of every boat size and colour number in both themes, the limit
-// panel's clock and bomb and the loss dialog's art. Registered under the names
-// below so a designer's file can replace any of them. Safe to call more than once.
-void RegisterLevelScreenSprites();
-
+// The names of the level screen's own pictures, files of resources/Sprites: the match bar's
+// frames, its add button and the icons of every boat size and colour number in both themes
+// (written by tools/sprites/make_sprites.py), the limit panel's clock and bomb and the loss
+// dialog's art.
 struct LevelScreenSprites {
     static constexpr const char* SlotFrame = "slot_frame";
     static constexpr const char* SlotBar = "slot_bar";

@@ -9,6 +9,7 @@
 #include "core/profile/ProfileManager.h"
 #include "core/config/RemoteConfigDataModel.h"
 #include "core/sound/SoundsNameConfig.h"
+#include "core/visuals/CloudCurtain.h"
 #include "engine/anim/Animator.h"
 #include "engine/runtime/Camera.h"
 #include "engine/runtime/Engine.h"
@@ -206,17 +207,7 @@ void UIInGame::Start() {
 
 void UIInGame::Update() {
     // The clouds follow their animator: covering while closing, clear while opening.
-    engine::Animator* clouds = m_animFadeScene.get();
-    engine::CanvasGroup* group = m_cloudGroup.get();
-    if (!clouds || !group) return;
-    const std::string& state = clouds->currentStateName();
-    const float t = std::min(1.0f, clouds->normalizedTime());
-    float alpha = 0;
-    if (state == "Closing") alpha = t;
-    if (state == "Closed") alpha = 1;
-    if (state == "Opening") alpha = 1 - t;
-    group->SetAlpha(alpha);
-    group->SetBlocksRaycasts(alpha > 0);
+    if (m_animFadeScene && m_cloudGroup) FollowCloudCurtain(*m_animFadeScene, *m_cloudGroup);
 }
 
 void UIInGame::LoadGamePlayType() {

@@ -13,11 +13,15 @@
 #include "core/events/EventInGameConfig.h"
 #include "core/events/KSEventID.h"
 #include "core/profile/KSPlayerPrefsDefine.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Input.h"
 #include "engine/tween/TweenModule.h"
 #include "home/HomeScene.h"
 #include "home/MenuHomeManager.h"
+#include "home/RewardItemHomeBeahaviours.h"
 #include "home/ScrollViewMenuHome.h"
 #include "home/TutorialHome.h"
 #include "home/UIPopupTakeRewardArea.h"
@@ -149,6 +153,68 @@ TEST_F(HomeSceneTest, PendingRewardsFlyCoinsThenTheStarAndAreCreditedOnArrival) 
     EXPECT_EQ(home->CurrentHomeState, HomeState::None);
     EXPECT_FALSE(home->ShownBlockers().active);
     EXPECT_EQ(m_states, (std::vector<int>{1, 1, 0}));
+}
+
+TEST_F(HomeSceneTest, EachFlyingIconIsABodyThatTheFlightCarriesToItsCounter) {
+    SetPref(Prefs::COIN_EARNER, 50);
+    MenuHomeManager* home = Build();
+    ASSERT_NE(home, nullptr);
+    const auto icons = engine::FindObjectsOfType<RewardItemHomeBeahaviours>(true);
+    ASSERT_FALSE(icons.empty());
+    for (RewardItemHomeBeahaviours* icon : icons) {
+        ASSERT_NE(icon->Body(), nullptr) << icon->gameObject()->name();
+        EXPECT_TRUE(icon->Body()->isKinematic());
+        EXPECT_EQ(icon->Body()->gameObject(), icon->gameObject());
+    }
+    engine::Transform* coinEnd = home->transform()->Find("TopBar/CoinPanel/FxCoinEnd");
+    ASSERT_NE(coinEnd, nullptr);
+    Seconds(1.1);
+    ASSERT_EQ(m_services->profile.Coin, 50) << "arrived";
+    auto* first = home->transform()->Find("Rewards/IconsCoin/Coin0");
+    ASSERT_NE(first, nullptr);
+    EXPECT_NEAR(first->position().x, coinEnd->position().x, 0.5f);
+    EXPECT_NEAR(first->position().y, coinEnd->position().y, 0.5f);
+    auto* burst = coinEnd->gameObject()->GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(burst, nullptr) << "the counter's end effect is particles";
+    EXPECT_TRUE(burst->isPlaying());
+}
+
+TEST_F(HomeSceneTest, TheChestAndTheBagOpenTheirFigureWithParticles) {
+    ASSERT_NE(Build(), nullptr);
+    struct Case {
+        bool bag;
+        const char* shut;
+        const char* open;
+    };
+    for (const Case& c : {Case{false, "default", "open"}, Case{true, "bag", "bag_open"}}) {
+        SCOPED_TRACE(c.shut);
+        auto* dialog = UIPopUpManager::Instance()->CreatePopUp<UIPopupTakeRewardArea>(
+            UIPopupTakeRewardArea::LayoutPath, PopUpAppearType::None, 0.4f, glm::vec3(0), true, false, false);
+        ASSERT_NE(dialog, nullptr);
+        dialog->SetAnimBag(c.bag);
+        dialog->SetRewardData({{TypeBoosterIngame::Coin, 10}});
+        dialog->Setup(glm::vec3(0), glm::vec3(0), glm::vec3(0));
+        engine::SkeletonGraphic* figure = dialog->MainFigure();
+        ASSERT_NE(figure, nullptr);
+        ASSERT_TRUE(figure->valid());
+        EXPECT_TRUE(figure->gameObject()->activeInHierarchy());
+        EXPECT_EQ(figure->skinName(), c.shut);
+        auto* explode = dialog->transform()->Find("FxChestExplode")->gameObject()->GetComponent<engine::ParticleSystem>();
+        ASSERT_NE(explode, nullptr);
+        EXPECT_EQ(explode->particleCount(), 0);
+        Seconds(1.0);
+        auto entry = figure->animationState().GetCurrent(0);
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->animationName(), "animation");
+        EXPECT_EQ(figure->skinName(), c.shut) << "shut until the animation's open mark";
+        EXPECT_GT(explode->particleCount(), 0);
+        Seconds(0.5);
+        EXPECT_EQ(figure->skinName(), c.open);
+        Seconds(1.5);
+        EXPECT_TRUE(dialog->IsTakeTextShown());
+        dialog->ClosePopUp(false, false);
+        Frames(1);
+    }
 }
 
 TEST_F(HomeSceneTest, FromTheMissionLevelABoatFollowsAndFeedsTheMission) {
@@ -365,6 +431,28 @@ TEST_F(HomeSceneTest, TheTutorialWaitsForTheRewardFlightToEnd) {
     Seconds(4);
     EXPECT_EQ(home->CurrentHomeState, HomeState::None);
     EXPECT_TRUE(tutorial->IsUpgradeHandShown());
+}
+
+TEST_F(HomeSceneTest, TheRewardKeysExistOnlyInDebugToolsBuilds) {
+    MenuHomeManager* home = Build();
+    ASSERT_NE(home, nullptr);
+    engine::InputEvent key;
+    key.kind = engine::InputEvent::Kind::KeyDown;
+    key.key = engine::KeyCode::X;
+    m_engine.input().Feed(key);
+    Frames(2);
+#ifdef OSTRIVO_DEBUG_TOOLS
+    EXPECT_EQ(Pref(Prefs::COIN_EARNER), 10);
+    EXPECT_EQ(Pref(Prefs::STAR_EARNER), 1);
+    key.key = engine::KeyCode::Space;
+    m_engine.input().Feed(key);
+    Seconds(4);
+    EXPECT_EQ(m_services->profile.Coin, 10);
+    EXPECT_EQ(m_services->profile.Star, 1);
+#else
+    EXPECT_EQ(Pref(Prefs::COIN_EARNER), 0);
+    EXPECT_EQ(Pref(Prefs::STAR_EARNER), 0);
+#endif
 }
 
 }  // namespace

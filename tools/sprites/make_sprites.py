@@ -2,7 +2,8 @@
 """Writes the board's picture families into resources/Sprites from the palette.
 
 Boats and dinosaurs come in many colours of one drawing each; this script draws every colour
-from resources/Sprites/palette.json so that a designer changes a colour in one place. Pictures
+from resources/Sprites/palette.json so that a designer changes a colour in one place, and sets
+the match bar's icons (slots/) from those pictures and the board's special boats. Pictures
 that exist once (icons, props, panels) are plain SVG files in resources/Sprites and are not
 touched here. Run it again after changing the palette or a drawing below:
 
@@ -10,6 +11,7 @@ touched here. Run it again after changing the palette or a drawing below:
 """
 import json
 import os
+import re
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "Sprites")
 
@@ -124,6 +126,82 @@ def boat(size, family, colour):
     # Gloss along the left side.
     b.append(f'<path d="M14,66 C14,42 26,20 44,12" fill="none" stroke="#ffffff" stroke-width="4" stroke-linecap="round" opacity="0.55"/>\n')
     return svg(100, L, "".join(b), defs)
+
+
+# ---- match-bar icons, built from the board pictures ------------------------------------------
+
+def embed(name, prefix):
+    """The drawing of another picture of this folder: (defs, body, width, height), its ids
+    prefixed so that several can share one file."""
+    for folder, _, files in os.walk(ROOT):
+        if name + ".svg" in files:
+            with open(os.path.join(folder, name + ".svg")) as f:
+                text = f.read()
+            break
+    else:
+        raise SystemExit(f"no picture {name}.svg")
+    w, h = (float(v) for v in re.search(r'width="([\d.]+)" height="([\d.]+)"', text).groups())
+    inner = text[text.index(">", text.index("<svg")) + 1:text.rindex("</svg>")]
+    inner = re.sub(r'id="([^"]+)"', lambda m: f'id="{prefix}{m.group(1)}"', inner)
+    inner = re.sub(r"url\(#([^)]+)\)", lambda m: f"url(#{prefix}{m.group(1)})", inner)
+    defs = ""
+    if "<defs>" in inner:
+        a, b = inner.index("<defs>"), inner.index("</defs>")
+        defs, inner = inner[a + 6:b], inner[:a] + inner[b + 7:]
+    return defs, inner, w, h
+
+
+def placed(body, cx, cy, scale, angle=0, w=0, h=0):
+    """A drawing of size w x h centred at (cx, cy), scaled and turned about its centre."""
+    return (f'<g transform="translate({cx},{cy}) rotate({angle}) scale({scale}) translate({-w / 2},{-h / 2})">\n'
+            f"{body}</g>\n")
+
+
+PIPS = {"small": 1, "medium": 2, "big": 3}
+ICON = 130
+
+
+def pips(count):
+    """Dots under an icon, one per size step: a pair needs the same size."""
+    out, r, gap = [], 6.5, 19
+    x0 = ICON / 2 - (count - 1) * gap / 2
+    for i in range(count):
+        out.append(f'<circle cx="{x0 + i * gap}" cy="{ICON - 11}" r="{r + 2.5}" fill="{INK}"/>\n')
+        out.append(f'<circle cx="{x0 + i * gap}" cy="{ICON - 11}" r="{r}" fill="#ffffff"/>\n')
+    return "".join(out)
+
+
+def boat_icon(name, size, count=None, extra=("", "")):
+    """A boat picture lying bow to the right, longer for a bigger size; the special boats pair
+    with nothing and get no size dots."""
+    defs, body, w, h = embed(name, "b")
+    length = {"small": 62, "medium": 88, "big": 112}[size]
+    scale = length / h
+    out = placed(body, ICON / 2, 54, scale, 90, w, h) + extra[1]
+    return svg(ICON, ICON, out + pips(PIPS[size] if count is None else count), defs + extra[0])
+
+
+def dino_icon(name, size, extra=""):
+    defs, body, w, h = embed(name, "d")
+    scale = {"small": 0.42, "medium": 0.52, "big": 0.6}[size]
+    out = placed(body, ICON / 2, 56 - (0.6 - scale) * 40, scale, 0, w, h) + extra
+    return svg(ICON, ICON, out + pips(PIPS[size]), defs)
+
+
+def bar_icons():
+    os.makedirs(os.path.join(ROOT, "slots"), exist_ok=True)
+    for (size, family), names in LAYERS.items():
+        for i, name in enumerate(names):
+            n = i + (6 if family == 2 else 0)
+            write(f"slots/slot_boat_{size}_{n}", boat_icon(f"boat_{size}_{family}_{name}", size))
+            write(f"slots/slot_dino_{size}_{n}", dino_icon(f"dino_{size}_{family}_{name}", size))
+    write("slots/slot_pirate", boat_icon("boat_pirate", "medium", 0))
+    write("slots/slot_jeep", boat_icon("car_jeep", "medium", 0))
+    bdefs, bomb, bw, bh = embed("bomb", "x")
+    write("slots/slot_boom_boat", boat_icon("boat_bomb", "medium", 0, (bdefs, placed(bomb, ICON / 2 - 6, 52, 0.5, 0, bw, bh))))
+    defs, body, w, h = embed("dino_medium_default", "d")
+    out = placed(body, ICON / 2, 60, 0.5, 0, w, h) + placed(bomb, ICON / 2 - 8, 46, 0.42, 0, bw, bh)
+    write("slots/slot_boom_dino", svg(ICON, ICON, out, defs + bdefs))
 
 
 # ---- dinosaurs, standing figures -----------------------------------------------------------
@@ -246,6 +324,7 @@ def main():
             with open(os.path.join(figures, name + ".json"), "w") as f:
                 json.dump(figure(size, back), f, indent=2)
                 f.write("\n")
+    bar_icons()
 
 
 if __name__ == "__main__":

@@ -29,9 +29,6 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
-using engine::Shape;
-using engine::ShapeKind;
-using engine::ShapeRenderer;
 using engine::Transform;
 
 // Drawing order on the board: water and backdrop are below 0.
@@ -89,23 +86,9 @@ const char* SizeName(BoatType size) {
     }
 }
 
-ShapeRenderer* AddShape(GameObject* go, Shape shape) { return go->AddComponent<ShapeRenderer>(std::move(shape)); }
-
 // A picture of resources/Sprites lying on the board, `size` world units across and along.
 engine::SpriteRenderer* AddPicture(GameObject* go, const std::string& sprite, glm::vec2 size, int order) {
     return go->AddComponent<engine::SpriteRenderer>(engine::Sprite::Find(sprite), size, order);
-}
-
-Shape PolygonShape(std::vector<glm::vec2> points, Color fill, int order, Color outline = {0, 0, 0, 0},
-                   float outlineWidth = 0) {
-    Shape s;
-    s.kind = ShapeKind::Polygon;
-    s.points = std::move(points);
-    s.fill = fill;
-    s.outline = outline;
-    s.outlineWidth = outlineWidth;
-    s.sortingOrder = order;
-    return s;
 }
 
 GameObject* Child(const char* name, GameObject* parent, glm::vec3 local = glm::vec3(0), bool active = true) {
@@ -157,7 +140,7 @@ GameObject* BuildBoat(Transform* parent, const BoatSpec& spec) {
 
     // Shadow first so the hull covers it.
     GameObject* shadow = Child("Shadow", root, {-0.2f, 0, 0.2f});
-    parts.BoatFakeShadow = AddShape(shadow, PolygonShape(ShapeRenderer::Hull(width, length), Rgb(0x000000, 0.25f), kOrderShadow));
+    parts.BoatFakeShadow = AddPicture(shadow, "fx_shadow", {width + 0.5f, length + 0.5f}, kOrderShadow);
 
     // Calm rings round the hull at rest, and foam behind the stern while it drives.
     GameObject* wave = Child("Wave", root);
@@ -168,6 +151,27 @@ GameObject* BuildBoat(Transform* parent, const BoatSpec& spec) {
     foam->SetFill(Rgb(0xffffff, 0.0f));
     trail->AddComponent<BoatWake>()->SetPicture(foam);
     parts.FxTrail = trail;
+    // The dinosaur look's dust: puffs left behind the hind feet while it runs.
+    GameObject* trailDino = Child("TrailDino", root, glm::vec3(0), false);
+    parts.FxTrailDino = trailDino;
+    std::vector<GameObject*> dust;
+    std::vector<engine::ParticleSystem*> puffs;
+    for (float side : {-0.4f, 0.4f}) {
+        GameObject* fx = Child("Dust", trailDino, {side, -0.1f, -spec.halfLength * 0.5f});
+        auto* particles = fx->AddComponent<engine::ParticleSystem>();
+        particles->main() = {.startLifetime = {0.45f, 0.8f},
+                             .startSpeed = {0.3f, 0.9f},
+                             .startSize = {1.2f, 2.0f},
+                             .startColor = {1, 1, 1, 0.85f},
+                             .simulationSpace = engine::ParticleSystemSimulationSpace::World,
+                             .maxParticles = 40,
+                             .sprite = "fx_dust"};
+        particles->emission().rateOverTime = 0;
+        particles->shape().radius = 0.25f;
+        dust.push_back(fx);
+        puffs.push_back(particles);
+    }
+    trailDino->AddComponent<BoatWake>()->SetDust(std::move(puffs));
 
     GameObject* display = Child("Display", root);
     parts.BoatDisplay = display->transform();
@@ -244,7 +248,7 @@ GameObject* BuildBoat(Transform* parent, const BoatSpec& spec) {
 
     auto* boat = root->AddComponent<BoatController>();
     boat->SetParts(std::move(parts));
-    if (blast) boat->SetEffectParts(blast, {}, nullptr);
+    boat->SetEffectParts(blast, std::move(dust), nullptr);
     BoatCollisionRig::AttachBoat(*boat);
     return root;
 }

@@ -23,6 +23,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutLoader.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/storage/TempDir.h"
 #include "tests/support/EngineFixture.h"
@@ -106,6 +107,30 @@ TEST(UIPopUpScaleTest, ScreenRatioRule) {
     };
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(UIPopUpManager::TargetScaleFor(c.width, c.height), c.scale) << c.width << "x" << c.height;
+    }
+}
+
+TEST_F(UIPopUpManagerTest, DialogsFitInsideEveryWindowShape) {
+    struct Window {
+        int width, height;
+    };
+    for (const Window w : {Window{540, 960}, Window{1080, 1920}, Window{1600, 900}, Window{720, 1600}}) {
+        engine::Screen::SetSize(w.width, w.height);
+        for (const char* path : {"UI/UI_PopUp_RateUs", "UI/UI_PopUp_UpdateGame", "UI/UI_PopUp_Notification"}) {
+            SCOPED_TRACE(std::string(path) + " in " + std::to_string(w.width) + "x" + std::to_string(w.height));
+            GameObject* popUp = Open(path, true, PopUpAppearType::None, true);
+            ASSERT_NE(popUp, nullptr);
+            Frames(1);
+            auto* rect = dynamic_cast<engine::RectTransform*>(popUp->transform());
+            ASSERT_NE(rect, nullptr);
+            for (const glm::vec3& c : rect->GetWorldCorners()) {
+                EXPECT_GE(c.x, -1);
+                EXPECT_GE(c.y, -1);
+                EXPECT_LE(c.x, static_cast<float>(w.width) + 1);
+                EXPECT_LE(c.y, static_cast<float>(w.height) + 1);
+            }
+            popUp->GetComponent<UIPopUp>()->ClosePopUp(false, false);
+        }
     }
 }
 
